@@ -1,0 +1,34 @@
+#pragma once
+
+#include "components/Popup.h"
+
+#include <QAbstractListModel>
+
+/// The open popups from bottom to top, as the model of the popup layer. Its one role is `popup`.
+class PopupManager : public QAbstractListModel
+{
+    Q_OBJECT
+    BRELO_QML_TYPE(PopupManager)
+    /// Whether a modal popup is open, so that the screens take no input.
+    BRELO_PROPERTY(bool, blocking, setBlocking, false)
+
+public:
+    explicit PopupManager(Clock &clock) : m_clock(clock) {}
+
+    Clock &clock() const { return m_clock; }
+    /// Null when none is open.
+    Popup *top() const { return m_open.value(m_open.size() - 1); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    friend class Popup;
+    void add(Popup *popup);
+    void remove(Popup *popup);
+    void restack();
+
+    Clock &m_clock;
+    QList<Popup *> m_open;
+};

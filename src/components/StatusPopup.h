@@ -1,0 +1,33 @@
+#pragma once
+
+#include "components/Control.h"
+#include "components/Popup.h"
+
+/// Reports a running operation, its failure or its end. The label of its one button ("OK", "CANCEL" or
+/// "WAIT") decides what a press does; each kind of status popup has its own table for that.
+class StatusPopup : public Popup
+{
+    Q_OBJECT
+    BRELO_QML_TYPE(StatusPopup)
+    BRELO_CONTROL(alertWin)
+    BRELO_CONTROL(alertText)
+    BRELO_CONTROL(alertTextButtonId)
+    BRELO_CONTROL(mybook_busy)
+    BRELO_CONTROL(mybook_checkmark)
+
+public:
+    /// The objectNames of the window, the text and the button begin with `partPrefix`.
+    StatusPopup(QObject *owner, const QString &name, PopupManager &manager, const QString &title,
+                const QString &partPrefix = "logoutDelete_");
+
+    void openBusy(const QString &text, const QString &label);
+    /// "OK" under the check mark.
+    void showDone(const QString &text);
+    /// Neither the busy indicator nor the check mark.
+    void showFailed(const QString &text, const QString &label);
+
+private:
+    virtual void alertWinCancelBtn_clickHandler(const QString &label) = 0;
+
+    void setParts(const QString &text, const QString &label, bool busy, bool checked);
+};

@@ -1,0 +1,6 @@
+import Brelo
+import QtQuick
+
+Item {
+    required property StatusPopup popup
+}

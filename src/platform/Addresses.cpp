@@ -1,0 +1,38 @@
+#include "platform/Addresses.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace Address {
+
+bool isWeb(const QString &address)
+{
+    const QUrl url(address);
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
+}
+
+bool mayOpenOutside(const QString &address)
+{
+    // A scheme of one letter is a drive, and so a path.
+    const QString scheme = QUrl(address).scheme();
+    return scheme.size() > 1 && scheme != "file" && scheme != "javascript";
+}
+
+QString origin(const QString &address)
+{
+    if (!isWeb(address))
+        return {};
+    QUrl url(address);
+    if (url.port() == (url.scheme() == "https" ? 443 : 80))
+        url.setPort(-1);
+    return url.toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                        QUrl::EncodeUnicode);
+}
+
+QString withoutQuery(const QString &address)
+{
+    static const QRegularExpression separator("[?#]");
+    return address.left(address.indexOf(separator));
+}
+
+} // namespace Address

@@ -1,0 +1,46 @@
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+bool openForWriting(QSaveFile &file)
+{
+    return QDir().mkpath(QFileInfo(file.fileName()).path()) && file.open(QIODevice::WriteOnly);
+}
+
+} // namespace
+
+namespace Files {
+
+std::optional<QByteArray> read(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+bool write(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    return openForWriting(file) && file.write(content) == content.size() && file.commit();
+}
+
+bool copy(const QString &source, const QString &destination)
+{
+    QFile from(source);
+    QSaveFile to(destination);
+    if (!QFileInfo(source).isFile() || !from.open(QIODevice::ReadOnly) || !openForWriting(to))
+        return false;
+    while (!from.atEnd()) {
+        const QByteArray piece = from.read(1 << 20);
+        if (piece.isEmpty() || to.write(piece) != piece.size())
+            return false;
+    }
+    return to.commit();
+}
+
+} // namespace Files

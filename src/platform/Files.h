@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+/// Whole-file operations. Those that write create the folders on the way and replace a file in one step, so
+/// that a process killed half-way leaves the old content.
+namespace Files {
+
+std::optional<QByteArray> read(const QString &path);
+bool write(const QString &path, const QByteArray &content);
+bool copy(const QString &source, const QString &destination);
+
+} // namespace Files

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QNetworkAccessManager>
+
+#include <optional>
+
+/// The application's own HTTP requests. Only http and https addresses are fetched; redirects are followed.
+class HttpClient
+{
+public:
+    explicit HttpClient(Clock &clock) : m_clock(clock) {}
+
+    /// Starts a GET whose reply the caller reads as it arrives. The reply is a child of `owner`.
+    /// Null when the address is not a web address.
+    QNetworkReply *open(const QString &address, QObject *owner);
+
+    /// Fetches a small resource whole. `done` runs later, with nothing for a refused address, an error
+    /// status, a broken or oversized reply or a time-out. It does not run once `owner` is gone.
+    void get(const QString &address, QObject *owner, std::function<void(std::optional<QByteArray>)> done);
+
+    /// Tells whether the address gives any HTTP answer in time.
+    void probe(const QString &address, Clock::Duration patience, QObject *owner,
+               std::function<void(bool)> done);
+
+private:
+    QNetworkReply *request(const QString &address, Clock::Duration patience, QObject *owner,
+                           const std::function<void(QNetworkReply *)> &finished);
+
+    Clock &m_clock;
+    std::optional<QNetworkAccessManager> m_network;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+/// The online services by role. Each address is scheme, host and port, without a path.
+struct Sites {
+    QString account;
+    QString library;
+    QString proxy;
+    QString home;
+    QString badges;
+
+    /// The addresses that the build was configured with.
+    static Sites compiledIn();
+
+    /// The address of the role with this name, or null when there is no such role.
+    QString *byRole(const QString &role);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+/// Hands an address to the operating system, for the browser or the application that owns its scheme.
+class UrlOpener
+{
+public:
+    virtual ~UrlOpener() = default;
+
+    /// An address that may not be opened outside is logged and left alone.
+    void open(const QString &address);
+
+private:
+    virtual void handOver(const QString &address) = 0;
+};

@@ -1,0 +1,105 @@
+#include "store/SqliteConnection.h"
+
+#include "platform/TextCodecs.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+int bind(sqlite3_stmt *statement, int index, const QVariant &value)
+{
+    if (Text::isMissing(value))
+        return sqlite3_bind_null(statement, index);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(statement, index, value.toLongLong());
+    default:
+        const QByteArray text = Text::asText(value).toUtf8();
+        return sqlite3_bind_text64(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8);
+    }
+}
+
+QVariant columnValue(sqlite3_stmt *statement, int column)
+{
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL)
+        return {};
+    if (type == SQLITE_INTEGER)
+        return qlonglong(sqlite3_column_int64(statement, column));
+    if (type == SQLITE_FLOAT)
+        return sqlite3_column_double(statement, column);
+    const auto *data = static_cast<const char *>(sqlite3_column_blob(statement, column));
+    const QByteArrayView bytes(data, sqlite3_column_bytes(statement, column));
+    if (type == SQLITE_BLOB)
+        return bytes.toByteArray();
+    return bytes.isEmpty() ? QString("") : QString::fromUtf8(bytes);
+}
+
+} // namespace
+
+SqliteConnection::SqliteConnection(const QString &path)
+{
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        giveUp(sqlite3_errmsg(m_handle));
+        return;
+    }
+    if (sqlite3_db_readonly(m_handle, "main") != 0) {
+        giveUp("the database file cannot be written");
+        return;
+    }
+    // Reading the schema first finds a damaged file before anything is written to it. In WAL mode every
+    // statement still commits by itself, but without a disk flush each.
+    for (const char *sql :
+         {"SELECT count(*) FROM sqlite_master", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
+        if (const Outcome outcome = run(sql); outcome.rows.failed()) {
+            giveUp(outcome.error);
+            return;
+        }
+    }
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    sqlite3_close(m_handle);
+}
+
+SqliteConnection::Outcome SqliteConnection::run(const QString &sql, const QVariantMap &values)
+{
+    if (!m_handle)
+        return {Rows::failure(), "the database is not open"};
+
+    sqlite3_stmt *statement = nullptr;
+    int status = sqlite3_prepare_v2(m_handle, sql.toUtf8().constData(), -1, &statement, nullptr);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, &sqlite3_finalize);
+
+    for (int index = 1; status == SQLITE_OK && index <= sqlite3_bind_parameter_count(statement); ++index) {
+        const QString name = QString::fromUtf8(sqlite3_bind_parameter_name(statement, index)).mid(1);
+        status = bind(statement, index, values.value(name));
+    }
+
+    Rows rows;
+    if (status == SQLITE_OK) {
+        QStringList columns;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            columns << sqlite3_column_name(statement, column);
+        while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+            Row &row = rows.emplaceBack();
+            for (int column = 0; column < columns.size(); ++column)
+                row.insert(columns[column], columnValue(statement, column));
+        }
+    }
+    if (status != SQLITE_DONE)
+        return {Rows::failure(), sqlite3_errmsg(m_handle)};
+    return {rows, {}};
+}
+
+void SqliteConnection::giveUp(const QString &reason)
+{
+    m_openError = reason;
+    sqlite3_close(m_handle);
+    m_handle = nullptr;
+}

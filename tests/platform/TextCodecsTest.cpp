@@ -1,0 +1,76 @@
+#include "platform/TextCodecs.h"
+#include "platform/Addresses.h"
+#include "support/TestEnvironment.h"
+
+using Pairs = QMap<QString, QString>;
+
+TEST(TextCodecs, UriComponentsRoundTripAndMalformedOnesAreRefused)
+{
+    EXPECT_EQ(Text::encodeURIComponent("a-_.!~*'() /\"本+"), "a-_.!~*'()%20%2F%22%E6%9C%AC%2B");
+    EXPECT_EQ(Text::decodeURIComponent("%E6%9C%AC+%2b"), "本++");
+    for (const char *malformed : {"%", "%4", "%zz", "%E6%9C", "%ff", "%u672C"})
+        EXPECT_EQ(Text::decodeURIComponent(malformed), std::nullopt) << malformed;
+}
+
+TEST(TextCodecs, EscapesAreDecodedInPlace)
+{
+    EXPECT_EQ(Text::unescape("%41%u672C%e9%zz%u12%2541"), "A本é%zz%u12%41");
+    EXPECT_EQ(Text::decodeUnicodeEscapes(R"(Ann \u5c71\u7530 Lee\u12)"), R"(Ann 山田 Lee\u12)");
+}
+
+TEST(TextCodecs, QueryPairsNeedExactlyOneEqualsSign)
+{
+    EXPECT_EQ(Text::deserialize("a=1&b&c=x=y&a=2&d=&k+=v+%2B%C3%A9"),
+              Pairs({{"a", "2"}, {"d", ""}, {"k+", "v +é"}}));
+    EXPECT_EQ(Text::deserialize(""), Pairs());
+    EXPECT_EQ(Text::deserialize("a=%"), std::nullopt);
+}
+
+TEST(TextCodecs, AValueCannotBreakOutOfAScriptCall)
+{
+    EXPECT_EQ(Text::javascriptCall("f", {"a\");x(\\", "\n\u2028"}),
+              R"(javascript:f("a\");x(\\","\u000a\u2028"))");
+    EXPECT_TRUE(Text::isFunctionName("cb1"));
+    for (const char *name : {"", "1a", "a.b", "a()", "a b", "a\n"})
+        EXPECT_FALSE(Text::isFunctionName(name)) << name;
+}
+
+TEST(TextCodecs, DatesHaveFixedWidths)
+{
+    EXPECT_EQ(Text::getDateString(QDateTime({2015, 1, 1}, {0, 0, 0, 5})), "2015-01-01 00:00:00:005");
+    EXPECT_EQ(Text::isoDate(QDateTime({2015, 1, 26}, {9, 28, 17, 68}, Qt::OffsetFromUTC, 9 * 3600)),
+              "2015-01-26T00:28:17.068Z");
+}
+
+TEST(TextCodecs, JsonValuesOfAnyTypeBecomeTextsAndNumbers)
+{
+    const QVariantList values = Text::parseJson(R"([2, 2.5, "07", true, null, "x", 1e30])")->toList();
+    QStringList texts;
+    QList<int> numbers;
+    for (const QVariant &value : values.first(6))
+        texts << Text::asText(value, "none");
+    for (const QVariant &value : values)
+        numbers << Text::asInt(value);
+    EXPECT_EQ(texts, QStringList({"2", "2.5", "07", "true", "none", "x"}));
+    EXPECT_EQ(numbers, QList({2, 2, 7, 1, 0, 0, 0}));
+    for (const char *broken : {"", "{", "1,2", "1] [2"})
+        EXPECT_EQ(Text::parseJson(broken), std::nullopt) << broken;
+}
+
+TEST(Addresses, OnlySafeSchemesPass)
+{
+    const struct {
+        const char *address;
+        bool web, outside;
+    } cases[] = {{"http://a.example/x", true, true},    {"HTTPS://a.example", true, true},
+                 {"mailto:a@example.org", false, true}, {"FILE:///etc/passwd", false, false},
+                 {"javascript:alert(1)", false, false}, {" javascript:alert(1)", false, false},
+                 {"/usr/bin/env", false, false},        {"C:/Windows", false, false},
+                 {"//a.example/x", false, false},       {"", false, false}};
+    for (const auto &[address, web, outside] : cases) {
+        EXPECT_EQ(Address::isWeb(address), web) << address;
+        EXPECT_EQ(Address::mayOpenOutside(address), outside) << address;
+    }
+    EXPECT_EQ(Address::origin("http://me@A.example:80/x?y#z"), "http://a.example");
+    EXPECT_EQ(Address::origin("http://a.example:81@b.example:82/"), "http://b.example:82");
+}

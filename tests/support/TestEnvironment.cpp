@@ -1,0 +1,31 @@
+#include "support/TestEnvironment.h"
+
+#include <QTest>
+
+void useHeadlessPlatform()
+{
+    if (qEnvironmentVariableIsSet("BRELO_TEST_WINDOWS"))
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+}
+
+bool waitFor(const std::function<bool()> &condition)
+{
+    return QTest::qWaitFor(condition, 30'000);
+}
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QByteArray &bytes, std::ostream *out)
+{
+    *out << QDebug::toString(bytes.left(400)).toStdString();
+}
+
+void PrintTo(const QVariant &value, std::ostream *out)
+{
+    *out << QDebug::toString(value).toStdString();
+}

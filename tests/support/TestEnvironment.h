@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QVariant>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+/// Lets windows exist without a display. Set BRELO_TEST_WINDOWS to watch them instead.
+void useHeadlessPlatform();
+
+/// Runs the event loop until the condition holds; false when it never does.
+[[nodiscard]] bool waitFor(const std::function<bool()> &condition);
+
+void PrintTo(const QString &text, std::ostream *out);
+void PrintTo(const QByteArray &bytes, std::ostream *out);
+void PrintTo(const QVariant &value, std::ostream *out);
+
+/// Matches a QString or a QByteArray that contains a text.
+MATCHER_P(HasText, part, "")
+{
+    return arg.contains(part);
+}
