@@ -1,1 +1,0 @@
-#include "localserver/ServerHost.h"

@@ -1,0 +1,193 @@
+#include "localserver/server/HttpConnection.h"
+
+#include "localserver/errors/SocketError.h"
+#include "localserver/server/HttpResponse.h"
+#include "platform/Addresses.h"
+#include "platform/Logger.h"
+
+#include <QTcpSocket>
+
+namespace {
+
+const Logger logger("HttpConnection");
+
+constexpr qsizetype headerLimit = 8192;
+constexpr qint64 bodyLimit = 16 << 20;
+constexpr qint64 readAhead = 64 << 10;
+constexpr int piecesPerTurn = 32;
+constexpr QByteArrayView headerEnd = "\r\n\r\n";
+
+/// Queries (a referrer has one too) and credentials stay out of the log.
+void logHeader(const QList<QStringView> &lines)
+{
+    static const QRegularExpression credentials(R"(\A(\s*(?:cookie|authorization)\s*:).*)",
+                                                QRegularExpression::CaseInsensitiveOption);
+    for (const QStringView line : lines)
+        logger.debug(Address::withoutQuery(line.toString()).replace(credentials, "\\1"));
+}
+
+HttpRequest getHttpRequest(const QString &header)
+{
+    const QList<QStringView> lines = QStringView(header).split(u"\r\n");
+    if (logger.isDebugEnabled())
+        logHeader(lines);
+
+    HttpRequest::Headers headers;
+    for (const QStringView line : lines.sliced(1)) {
+        if (const qsizetype colon = line.indexOf(':'); colon >= 0)
+            headers.insert(line.first(colon).trimmed().toString().toLower(),
+                           line.sliced(colon + 1).trimmed().toString());
+    }
+    return {lines.first().toString(), std::move(headers)};
+}
+
+} // namespace
+
+HttpConnection::HttpConnection(QTcpSocket *socket, QObject *parent) : QObject(parent), m_socket(socket)
+{
+    socket->setParent(this);
+    socket->setReadBufferSize(readAhead);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, true);
+    connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::onSocketData);
+    connect(socket, &QTcpSocket::bytesWritten, this, &HttpConnection::onSocketData);
+    connect(socket, &QTcpSocket::disconnected, this, &HttpConnection::dispose);
+}
+
+void HttpConnection::send(QByteArray head, HttpBody body)
+{
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+        throw SocketError("The connection is closed.");
+    m_unsent = std::move(body);
+    writePiece(std::move(head));
+    if (m_socket)
+        m_socket->flush();
+}
+
+void HttpConnection::closeWhenSent()
+{
+    m_closing = true;
+    if (m_socket && m_unsent.size() == 0)
+        m_socket->disconnectFromHost();
+}
+
+void HttpConnection::dispose()
+{
+    if (!m_socket)
+        return;
+    m_socket->disconnect(this);
+    std::exchange(m_socket, nullptr)->abort();
+    m_buffer.clear();
+    m_pending.reset();
+    m_unsent = {};
+    emit closed();
+    if (!m_working)
+        deleteLater();
+}
+
+/// Goes on as far as the socket allows, whenever bytes have arrived or left.
+void HttpConnection::onSocketData()
+{
+    if (m_working) // flushing reports at once, and the application may run the event loop
+        return;
+    m_working = true;
+    try {
+        fetchRequestStream();
+    } catch (const std::exception &error) {
+        refuse(error.what());
+    }
+    m_working = false;
+    if (!m_socket)
+        deleteLater();
+}
+
+void HttpConnection::fetchRequestStream()
+{
+    while (sendRest()) {
+        if (m_closing)
+            return closeWhenSent();
+        if (const auto request = takeRequest())
+            handleRequest(*request);
+        else if (m_socket->bytesAvailable() > 0)
+            m_buffer += m_socket->readAll();
+        else
+            return;
+    }
+}
+
+/// The next request once it is complete. Throws when the input is malformed.
+std::optional<HttpRequest> HttpConnection::takeRequest()
+{
+    if (!m_pending) {
+        if (m_buffer.size() > headerLimit)
+            throw std::length_error("The header is too long.");
+        const qsizetype end = m_buffer.indexOf(headerEnd);
+        if (end < 0)
+            return std::nullopt;
+        HttpRequest request = getHttpRequest(QString::fromUtf8(m_buffer.constData(), end));
+        m_buffer.remove(0, end + headerEnd.size());
+
+        const qint64 length = request.contentLength().value_or(0);
+        if (length > bodyLimit)
+            throw std::length_error("The body is too long.");
+        if (length == 0 || request.method() == u"GET")
+            return request;
+        m_pending = std::move(request);
+    }
+
+    const qint64 length = m_pending->contentLength().value_or(0);
+    if (m_buffer.isEmpty() || m_buffer.size() < length)
+        return std::nullopt;
+    if (length < 0)
+        throw std::length_error("The body has a negative length.");
+    m_pending->requestBody = m_buffer.first(length);
+    m_buffer = m_buffer.sliced(length);
+    return std::exchange(m_pending, std::nullopt);
+}
+
+void HttpConnection::handleRequest(const HttpRequest &request)
+{
+    HttpResponse response(*this, &request);
+    response.setConnection(request.connection());
+    emit handle({m_socket, request, response});
+}
+
+void HttpConnection::refuse(const char *reason)
+{
+    logger.debug(reason);
+    HttpResponse response(*this);
+    response.setConnection("close");
+    response.setStatusCode(400);
+    response.contentType = "text/plain";
+    response.setBody(QByteArray());
+    try {
+        response.flush();
+        closeWhenSent();
+    } catch (const SocketError &error) {
+        logger.error("The reply to a malformed request was not written:", error.what());
+        dispose();
+    }
+}
+
+/// Queues the next piece of the body behind `piece`, so that a short reply leaves in one packet.
+void HttpConnection::writePiece(QByteArray piece)
+{
+    if (m_unsent.takePiece(piece) && m_socket->write(piece) == piece.size())
+        return;
+    // The length has been promised: only closing tells the peer that the rest will not come.
+    Logger::plain().debug("The body of a reply broke off.");
+    dispose();
+}
+
+/// Sends as much of the present reply as the peer takes. True when all of it has left.
+bool HttpConnection::sendRest()
+{
+    for (int turn = 1; m_socket && m_socket->bytesToWrite() == 0; ++turn) {
+        if (m_unsent.size() == 0)
+            return true;
+        writePiece();
+        // A piece left unflushed is sent by the event loop, which so gets its turn during a long file.
+        if (m_socket && turn < piecesPerTurn)
+            m_socket->flush();
+    }
+    return false;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "localserver/events/HandleEvent.h"
+#include "localserver/server/HttpBody.h"
+#include "localserver/server/HttpRequest.h"
+
+#include <QObject>
+
+/// One client: cuts its bytes into requests and sends the replies in their order. The next request is read
+/// only when the last reply has left, so a peer that does not read costs no memory.
+///
+/// Once disposed the connection deletes itself, but never while it is handling a request.
+class HttpConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Takes the socket over.
+    HttpConnection(QTcpSocket *socket, QObject *parent);
+
+    /// Null after disposal.
+    QTcpSocket *socket() const { return m_socket; }
+
+    /// Starts to send a reply. Throws SocketError when the socket is gone.
+    void send(QByteArray head, HttpBody body);
+    /// Answers no further request, and closes the socket when the present reply has left.
+    void closeWhenSent();
+    /// Closes the socket at once and drops what is buffered.
+    void dispose();
+
+signals:
+    /// The receiver answers the request before it returns, and throws nothing.
+    void handle(const HandleEvent &event);
+    void closed();
+
+private:
+    void onSocketData();
+    void fetchRequestStream();
+    std::optional<HttpRequest> takeRequest();
+    void handleRequest(const HttpRequest &request);
+    void refuse(const char *reason);
+    void writePiece(QByteArray piece = {});
+    bool sendRest();
+
+    QTcpSocket *m_socket;
+    QByteArray m_buffer;
+    std::optional<HttpRequest> m_pending; ///< the request that awaits its body
+    HttpBody m_unsent;
+    bool m_closing = false;
+    bool m_working = false;
+};

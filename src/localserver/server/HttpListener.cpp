@@ -1,0 +1,136 @@
+#include "localserver/server/HttpListener.h"
+
+#include "localserver/ServerHost.h"
+#include "localserver/errors/BlockResponseSignal.h"
+#include "localserver/errors/SocketError.h"
+#include "localserver/server/HttpConnection.h"
+#include "platform/Logger.h"
+
+#include <QNetworkProxy>
+#include <QRandomGenerator>
+#include <QTcpServer>
+
+#include <limits>
+
+namespace {
+
+const Logger logger("HttpListener");
+
+constexpr int firstPort = 8081;
+constexpr int portCount = 100;
+
+/// The status of a request that no service is to see.
+std::optional<int> refusal(const HttpRequest &request)
+{
+    static const QStringList versions{"HTTP/1.1", "HTTP/1.0"};
+    static const QStringList methods{"GET", "POST", "PUT", "DELETE", "HEAD"};
+    if (!versions.contains(request.version()))
+        return 505;
+    if (!methods.contains(request.method()))
+        return 501;
+    if ((request.method() == u"POST" || request.method() == u"PUT") && !request.contentLength())
+        return 411;
+    return std::nullopt;
+}
+
+} // namespace
+
+HttpListener::HttpListener(ServerHost &host, Clock &clock, std::function<void(const QString &)> log,
+                           PortPicker pickPort)
+    : m_host(host), m_log(std::move(log)), m_pickPort(std::move(pickPort)), m_deferredAction(host, clock)
+{}
+
+HttpListener::~HttpListener()
+{
+    close();
+}
+
+quint16 HttpListener::randomPort()
+{
+    return firstPort + QRandomGenerator::global()->bounded(portCount);
+}
+
+void HttpListener::listen(int port, const QString &address)
+{
+    if (listening())
+        return;
+    if (port > std::numeric_limits<quint16>::max())
+        throw SocketError("The port is out of range.");
+
+    _serverSocket = std::make_unique<QTcpServer>();
+    _serverSocket->setProxy(QNetworkProxy::NoProxy);
+    connect(_serverSocket.get(), &QTcpServer::newConnection, this, &HttpListener::onConnect);
+    // Such a socket accepts nothing more, yet says that it listens; closed, it is noticed and replaced.
+    connect(_serverSocket.get(), &QTcpServer::acceptError, this, &HttpListener::close);
+    if (!_serverSocket->listen(QHostAddress(address), port > 0 ? port : m_pickPort()))
+        throw SocketError(_serverSocket->errorString().toStdString(), _serverSocket->serverError());
+}
+
+bool HttpListener::listening() const
+{
+    return _serverSocket && _serverSocket->isListening();
+}
+
+quint16 HttpListener::localPort() const
+{
+    return listening() ? _serverSocket->serverPort() : 0;
+}
+
+void HttpListener::close()
+{
+    if (!listening())
+        return;
+    _serverSocket->close();
+    for (HttpConnection *connection : std::exchange(m_connections, {}))
+        connection->dispose();
+}
+
+void HttpListener::onConnect()
+{
+    while (QTcpSocket *socket = _serverSocket->nextPendingConnection()) {
+        auto *connection = new HttpConnection(socket, this);
+        connect(connection, &HttpConnection::handle, this, &HttpListener::onHandle, Qt::DirectConnection);
+        connect(connection, &HttpConnection::closed, this,
+                [this, connection] { m_connections.removeOne(connection); });
+        m_connections << connection;
+    }
+}
+
+void HttpListener::onHandle(const HandleEvent &event)
+{
+    try {
+        if (const auto status = refusal(event.request))
+            event.response.setStatusCode(*status);
+        else
+            serve(event.request, event.response);
+        exitHandling(event.response);
+    } catch (const BlockResponseSignal &) {
+        return;
+    } catch (const std::exception &error) {
+        Logger::plain().debug("A reply or its deferred action failed:", error.what());
+        event.response.httpConnection().dispose();
+    }
+}
+
+void HttpListener::serve(const HttpRequest &request, HttpResponse &response)
+{
+    try {
+        if (!m_service)
+            throw std::logic_error("There is no service.");
+        m_service->doService(request, response);
+    } catch (const std::exception &error) {
+        logger.error("(500 Internal Server Error)", error.what());
+        m_host.pageSelect("FtMyBookBtn");
+        response.setStatusCode(500);
+    }
+}
+
+void HttpListener::exitHandling(HttpResponse &response)
+{
+    if (response.isBodyEmpty() && response.statusCode() >= 400) {
+        response.contentType = "text/html";
+        response.setBody("<html><body><h1>" + response.status() + "</h1></body></html>");
+    }
+    response.flush();
+    m_deferredAction.run(response.httpConnection());
+}

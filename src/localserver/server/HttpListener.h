@@ -1,0 +1,54 @@
+#pragma once
+
+#include "localserver/server/DeferredAction.h"
+#include "localserver/services/EmptyService.h"
+
+#include <functional>
+#include <memory>
+
+class QTcpServer;
+struct HandleEvent;
+
+/// The loopback server: accepts connections, checks their requests, hands them to its service and writes the
+/// replies. It may be closed, shut down and started again from within any call that it makes to its host.
+class HttpListener : public QObject
+{
+public:
+    using PortPicker = std::function<quint16()>;
+
+    HttpListener(ServerHost &host, Clock &clock, std::function<void(const QString &)> log,
+                 PortPicker pickPort);
+    ~HttpListener() override;
+
+    /// One of the hundred ports from 8081 upward.
+    static quint16 randomPort();
+
+    /// The service is not owned. Without one every request fails.
+    void setService(IService *service) { m_service = service; }
+
+    /// Does nothing while listening. A port that is not positive leaves the choice to the picker.
+    /// Throws SocketError with the socket's message.
+    void listen(int port, const QString &address = "127.0.0.1");
+    bool listening() const;
+    /// 0 when not listening.
+    quint16 localPort() const;
+
+    /// Stops listening and disposes every connection.
+    void close();
+    void shutdown() { close(); }
+
+private:
+    void onConnect();
+    void onHandle(const HandleEvent &event);
+    void serve(const HttpRequest &request, HttpResponse &response);
+    void exitHandling(HttpResponse &response);
+
+    ServerHost &m_host;
+    std::function<void(const QString &)> m_log;
+    PortPicker m_pickPort;
+    DeferredAction m_deferredAction;
+    EmptyService m_emptyService;
+    IService *m_service = &m_emptyService;
+    std::unique_ptr<QTcpServer> _serverSocket;
+    QList<HttpConnection *> m_connections;
+};
