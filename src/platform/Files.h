@@ -13,4 +13,7 @@ std::optional<QByteArray> read(const QString &path);
 bool write(const QString &path, const QByteArray &content);
 bool copy(const QString &source, const QString &destination);
 
+/// Lets two existing files or folders trade places in one step. False where the system cannot do that.
+bool exchange(const QString &first, const QString &second);
+
 } // namespace Files

@@ -126,6 +126,16 @@ int SqliteBrelo::count(const QString &table, const Row &where)
     return rows.value(0).value("count(*)").toInt();
 }
 
+bool SqliteBrelo::transaction(const std::function<bool()> &work)
+{
+    if (!execute("BEGIN IMMEDIATE"))
+        return false;
+    if (work() && execute("COMMIT"))
+        return true;
+    conn->run("ROLLBACK"); // not logged: after some failures SQLite has rolled back already
+    return false;
+}
+
 bool SqliteBrelo::getExistDownloadContentID(const QString &contentID)
 {
     return count("history", {{"contentID", contentID}}) > 0;

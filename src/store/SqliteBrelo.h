@@ -52,6 +52,8 @@ public:
     bool update(const QString &table, const Row &values, const Row &where);
     bool remove(const QString &table, const Row &where);
     int count(const QString &table, const Row &where);
+    /// Keeps all statements of `work` when it answers true and they can be committed, else none of them.
+    bool transaction(const std::function<bool()> &work);
 
     // Books. A row is listed while its DeleteFlag is 0.
     bool getExistDownloadContentID(const QString &contentID);

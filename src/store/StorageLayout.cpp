@@ -86,6 +86,13 @@ StorageLayout::Path StorageLayout::below(const QString &folder, const QString &r
     return folder + '/' + names->join('/');
 }
 
+StorageLayout::Path StorageLayout::below(const QString &folder, const QString &base, const QString &reference)
+{
+    if (reference.isEmpty() || reference.startsWith('/'))
+        return std::nullopt;
+    return below(folder, "./" + base + '/' + reference);
+}
+
 StorageLayout::Path StorageLayout::served(const QString &folder, const QString &requestPath)
 {
     const auto names = resolveSegments(requestPath);

@@ -20,6 +20,9 @@ public:
     QString tokenKeyFile() const { return m_root + "/token.key"; }
     QString webProfile() const { return m_root + "/web"; }
     QString firstRunStaging() const { return m_root + "/data.partial"; }
+    QString downloadStaging() const { return m_root + "/download.partial"; }
+    /// Holds folders while they are deleted in the background.
+    QString trash() const { return m_root + "/trash"; }
 
     /// The document root of the loopback server; its absence marks the first run.
     QString docRoot() const;
@@ -49,6 +52,8 @@ public:
     static Path child(const QString &folder, const QString &name);
     /// What a relative path names below a folder, with its dot segments resolved.
     static Path below(const QString &folder, const QString &relativePath);
+    /// The same for a reference that starts from `base`, which is itself a path below the folder.
+    static Path below(const QString &folder, const QString &base, const QString &reference);
     /// What a decoded request path names in a served folder, which may be the folder itself. Links are
     /// followed before the test.
     static Path served(const QString &folder, const QString &requestPath);

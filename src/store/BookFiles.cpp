@@ -1,0 +1,77 @@
+#include "store/BookFiles.h"
+
+#include "platform/TextCodecs.h"
+#include "store/SqliteBrelo.h"
+
+#include <QDir>
+#include <QThreadPool>
+#include <QUuid>
+
+namespace {
+
+/// Letter case is ignored, as many file systems ignore it. When the database cannot tell, the answer is yes.
+bool isUsed(const QString &column, const QString &value, const QVariant &exceptContentID)
+{
+    return !SqliteBrelo::getInstance()
+                .query(
+                    "SELECT 1 FROM history WHERE DeleteFlag = 0 AND downloadDate IS NOT NULL AND contentID "
+                    "IS NOT :id AND " +
+                        column + " = :value COLLATE NOCASE LIMIT 1",
+                    {{"id", exceptContentID}, {"value", value}})
+                .isNull();
+}
+
+void removeUnlessUsed(const StorageLayout &storage, const QString &bookID, const StorageLayout::Path &cover,
+                      const QVariant &exceptContentID)
+{
+    if (cover && cover->compare(storage.defaultCover(), Qt::CaseInsensitive) != 0 &&
+        !isUsed("bookIconPath", storage.relative(*cover), exceptContentID))
+        QFile::remove(*cover);
+    if (const auto folder = storage.bookFolder(bookID); folder && !isUsed("bookID", bookID, exceptContentID))
+        discardFolder(storage, *folder);
+}
+
+/// Safe beside the event thread: nothing else ever touches a folder in the trash.
+void deleteInBackground(const QString &folder)
+{
+    QThreadPool::globalInstance()->start([folder] { QDir(folder).removeRecursively(); });
+}
+
+} // namespace
+
+void removeBookFiles(const StorageLayout &storage, const Row &historyRow)
+{
+    const QString bookIconPath = historyRow.value("bookIconPath").toString();
+    if (!Text::isMissing(historyRow.value("downloadDate")) && !bookIconPath.isEmpty())
+        removeUnlessUsed(storage, historyRow.value("bookID").toString(), storage.storedCover(bookIconPath),
+                         historyRow.value("contentID"));
+}
+
+void removeUnusedBookFiles(const StorageLayout &storage, const QString &bookID)
+{
+    removeUnlessUsed(storage, bookID, storage.bookCover(bookID), {});
+}
+
+bool isBookIDTaken(const StorageLayout &storage, const QString &bookID, const QString &contentID)
+{
+    const auto cover = storage.bookCover(bookID);
+    return isUsed("bookID", bookID, contentID) ||
+           (cover && isUsed("bookIconPath", storage.relative(*cover), contentID));
+}
+
+void discardFolder(const StorageLayout &storage, const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return;
+    const QString discarded = storage.trash() + '/' + QUuid::createUuid().toString(QUuid::Id128);
+    if (QDir().mkpath(storage.trash()) && QDir().rename(folder, discarded))
+        deleteInBackground(discarded);
+    else
+        QDir(folder).removeRecursively();
+}
+
+void emptyTrash(const StorageLayout &storage)
+{
+    for (const QFileInfo &folder : QDir(storage.trash()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        deleteInBackground(folder.filePath());
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "store/Rows.h"
+#include "store/StorageLayout.h"
+
+/// Removes the cover and the folder of a downloaded book by its history row, before or after that row is
+/// marked deleted. What another downloaded book uses, the default cover and anything outside the two folders
+/// stay.
+void removeBookFiles(const StorageLayout &storage, const Row &historyRow);
+
+/// Removes the cover and the folder of this name, unless a downloaded book uses them.
+void removeUnusedBookFiles(const StorageLayout &storage, const QString &bookID);
+
+/// Whether a listed, downloaded book other than that of the contentID has the folder or the cover of this
+/// name.
+bool isBookIDTaken(const StorageLayout &storage, const QString &bookID, const QString &contentID);
+
+/// Takes a folder from its place at once and deletes it in the background.
+void discardFolder(const StorageLayout &storage, const QString &folder);
+
+/// Takes up the deletions that the end of an earlier process cut short.
+void emptyTrash(const StorageLayout &storage);

@@ -1,0 +1,63 @@
+#include "store/DownloadQueue.h"
+
+#include "store/DownloadUnzip.h"
+#include "store/SharedData.h"
+
+DownloadQueue::DownloadQueue(const StorageLayout &storage, HttpClient &http, Clock &clock)
+    : m_storage(storage), m_http(http), m_clock(clock), m_pause(clock)
+{
+    Staging(storage).recover();
+}
+
+void DownloadQueue::request(const QVariant &bookRecord)
+{
+    const bool mustWait = busy();
+    m_waiting.append(bookRecord.toMap());
+    if (!mustWait)
+        startNext();
+}
+
+void DownloadQueue::rollBack()
+{
+    // The popup's button clears the status while the transfer goes on.
+    const bool archiveIsPartial =
+        m_running ? m_running->transferring() : SharedData::getDownloadUnzipStatus() == "Downloading";
+    endAll();
+    if (archiveIsPartial)
+        DownloadUnzip::canselProcess(m_storage);
+    SharedData::setDownloadUnzipStatus("");
+}
+
+void DownloadQueue::endAll()
+{
+    m_waiting.clear();
+    m_pause.stop();
+    if (m_running)
+        releaseRunning();
+}
+
+void DownloadQueue::startNext()
+{
+    auto *download = m_running = new DownloadUnzip(m_storage, m_http, m_clock, m_waiting.takeFirst(), this);
+    connect(download, &DownloadUnzip::progressed, this, &DownloadQueue::progressed);
+    connect(download, &DownloadUnzip::unzipping, this, &DownloadQueue::unzipping);
+    connect(download, &DownloadUnzip::completed, this, [this] {
+        releaseRunning();
+        emit completed();
+    });
+    connect(download, &DownloadUnzip::failed, this, [this](const QString &text) {
+        releaseRunning();
+        emit failed(text);
+    });
+    emit started();
+    if (m_running == download)
+        download->downloadFile();
+}
+
+void DownloadQueue::releaseRunning()
+{
+    m_running->stop();
+    std::exchange(m_running, nullptr)->deleteLater();
+    if (!m_waiting.isEmpty())
+        m_pause.start(pauseBetweenDownloads, [this] { startNext(); });
+}

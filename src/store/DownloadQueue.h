@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/HttpClient.h"
+#include "store/Rows.h"
+#include "store/StorageLayout.h"
+
+class DownloadUnzip;
+
+/// Runs the requested downloads one after the other. Each begins with `started` and, unless it is rolled back
+/// or ended, closes with either `completed` or `failed`.
+class DownloadQueue : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Time to read how one download ended before the next one takes over the popup.
+    static constexpr Clock::Duration pauseBetweenDownloads = 1s;
+
+    /// Also puts back a book that an earlier process was killed in the middle of replacing.
+    DownloadQueue(const StorageLayout &storage, HttpClient &http, Clock &clock);
+
+    /// Starts the download of a book record at once, or lets it wait its turn.
+    void request(const QVariant &bookRecord);
+    /// Whether a download runs or waits. One that reports its end no longer counts.
+    bool busy() const { return m_running || !m_waiting.isEmpty(); }
+
+    /// For a deactivation: ends every download, removes what the unfinished one wrote and clears the status.
+    void rollBack();
+    /// For a reset: ends every download, so that none of them writes or reports anything more.
+    void endAll();
+
+signals:
+    void started();
+    void progressed(const QString &text);
+    void unzipping();
+    void completed();
+    void failed(const QString &text);
+
+private:
+    void startNext();
+    void releaseRunning();
+
+    const StorageLayout &m_storage;
+    HttpClient &m_http;
+    Clock &m_clock;
+    Timer m_pause;
+    QList<Row> m_waiting;
+    DownloadUnzip *m_running = nullptr;
+};

@@ -1,0 +1,130 @@
+#include "store/download/TestDescription.h"
+
+#include "platform/Files.h"
+#include "platform/Logger.h"
+#include "platform/TextCodecs.h"
+#include "store/SharedData.h"
+#include "store/SqliteBrelo.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString textFolder = "OEBPS/Text";
+const Logger logger("DownloadUnzip");
+
+} // namespace
+
+TestDescription::TestDescription(const StorageLayout &storage, QString contentID)
+    : m_storage(storage), m_db(SqliteBrelo::getInstance()), m_contentID(std::move(contentID))
+{}
+
+bool TestDescription::loadKeyFile(const QString &bookFolder)
+{
+    const QString path = bookFolder + '/' + textFolder + "/testinfo.xml";
+    return !QFileInfo::exists(path) || loadItemXml(path);
+}
+
+bool TestDescription::loadItemXml(const QString &path)
+{
+    SharedData::setDownloadUnzipStatus("DbUpdating");
+    if (Xml::load(m_document, path))
+        return true;
+    logger.error("loadKeyFile error: The test description cannot be read");
+    return false;
+}
+
+bool TestDescription::copyBadgeFiles(const QString &bookFolder) const
+{
+    if (!hasWork())
+        return true;
+    for (const char *picture : {"badgeicon", "badgeiconblank"}) {
+        if (const auto copy = m_storage.badgeFile(m_contentID, fileName(picture)))
+            SharedData::setDownloadBadge(m_storage.relative(*copy));
+        if (!copyFromApdToBadge(bookFolder, attribute(picture), fileName(picture)))
+            return false;
+    }
+    return copyFromApdToBadge(bookFolder, attribute("badgeinfo"), attribute("badgeinfo"));
+}
+
+bool TestDescription::copyFromApdToBadge(const QString &bookFolder, const QString &reference,
+                                         const QString &name) const
+{
+    const auto source = StorageLayout::below(bookFolder, textFolder, reference);
+    const auto destination = m_storage.badgeFile(m_contentID, name);
+    if (source && destination && QFileInfo(*source).isFile())
+        return Files::copy(*source, *destination);
+    logger.info("copyFromApdToBadge  Error:", textFolder + '/' + reference);
+    return true;
+}
+
+bool TestDescription::insertRows(const QString &bookID) const
+{
+    if (!hasWork())
+        return m_db.update("badge", {{"bookID", bookID}}, {{"contentID", m_contentID}});
+    const QString now = Text::getDateString();
+    const auto initTest = [&](pugi::xml_node test) {
+        const QString testID = Xml::attribute(test, "id");
+        const int passScore = Text::asInt(Xml::attribute(test, "passScore"));
+        return initTestLog(testID, passScore, test) && initBadgeTest(testID, passScore, now);
+    };
+    return initBadge(bookID, now) &&
+           std::ranges::all_of(Xml::children(m_document.document_element(), {Xml::opfNamespace, "Test"}),
+                               initTest);
+}
+
+bool TestDescription::initBadge(const QString &bookID, const QString &now) const
+{
+    const Row key{{"contentID", m_contentID}};
+    Row row{{"bookID", bookID},
+            {"badgeInfo", attribute("badgeinfo")},
+            {"badgeIconPath", fileName("badgeicon")},
+            {"badgeIconblankPath", fileName("badgeiconblank")},
+            {"TitleName", attribute("TitleName")},
+            {"ChapName", attribute("ChapName")}};
+    if (m_db.count("badge", key) > 0)
+        return m_db.update("badge", row, key);
+    row.insert(key);
+    row.insert({{"rootPath", ""},
+                {"testID", ""},
+                {"status", "na"},
+                {"badgeIconSeriesPath", ""},
+                {"SeriesId", ""},
+                {"createDate", now}});
+    return m_db.insert("badge", row);
+}
+
+bool TestDescription::initTestLog(const QString &testID, int passScore, pugi::xml_node test) const
+{
+    Row row{{"contentID", m_contentID}, {"testID", testID}};
+    if (m_db.count("testLog", row) > 0)
+        return true;
+    row.insert({{"tryNum", 0}, {"passScore", passScore}, {"lastDate", Text::getDateString()}});
+    return std::ranges::all_of(Xml::descendants(test, {Xml::opfNamespace, "item"}), [&](pugi::xml_node item) {
+        row.insert({{"sortNum", Text::asInt(Xml::attribute(item, "seq"))},
+                    {"Q2Num", Xml::attribute(item, "id")},
+                    {"correct", Xml::attribute(item, "correct")}});
+        return m_db.insert("testLog", row);
+    });
+}
+
+bool TestDescription::initBadgeTest(const QString &testID, int passScore, const QString &now) const
+{
+    Row row{{"contentID", m_contentID}, {"testID", testID}};
+    if (m_db.count("badgeTest", row) > 0)
+        return true;
+    row.insert(
+        {{"result", "NA"}, {"score", 0}, {"tryNum", 0}, {"passScore", passScore}, {"createDate", now}});
+    return m_db.insert("badgeTest", row);
+}
+
+/// A baked badge is final: neither its rows nor its files change.
+bool TestDescription::hasWork() const
+{
+    return m_document.document_element() && !m_db.getBadgeCountByContentID(m_contentID);
+}
+
+QString TestDescription::attribute(const char *name) const
+{
+    return Xml::attribute(m_document.document_element(), name);
+}

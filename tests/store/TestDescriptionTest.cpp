@@ -1,0 +1,74 @@
+#include "store/DownloadFixture.h"
+
+using testing::ElementsAre;
+
+class TestDescriptionTest : public DownloadFixture
+{
+protected:
+    /// The rows of a table, each as its columns joined by "|".
+    QStringList table(const QString &name, const QString &columns)
+    {
+        return column(db.query("SELECT " + columns.split(' ').join(" || '|' || ") + " AS line FROM " + name),
+                      "line");
+    }
+
+    const TestBook course{.testDescription = TestBook::twoTests()};
+};
+
+TEST_F(TestDescriptionTest, MakesTheRowsAndFilesOfTheBookItself)
+{
+    SharedData::setContentID("being read");
+    SharedData::setEpubBookName("last tapped");
+    ASSERT_EQ(download("c1", course, "course.zip"), "completed");
+
+    EXPECT_THAT(
+        table("badge",
+              "contentID bookID status badgeInfo badgeIconPath badgeIconblankPath TitleName ChapName"),
+        ElementsAre("c1|0f3a|na|badge.json|badge.png|blank.png|Course|Basics"));
+    EXPECT_THAT(table("badgeTest", "contentID testID result score tryNum passScore"),
+                ElementsAre("c1|t1|NA|0|0|60", "c1|t2|NA|0|0|0"));
+    EXPECT_THAT(table("testLog", "testID sortNum Q2Num correct tryNum passScore quote(result)"),
+                ElementsAre("t1|1|q1|a|0|60|NULL", "t1|2|q2|b|0|60|NULL", "t1|3|q3|c|0|60|NULL",
+                            "t2|1|q1|x|0|0|NULL", "t2|2|q2|y|0|0|NULL"));
+    EXPECT_THAT(names(*storage.badgeFolder("c1")), ElementsAre("badge.json", "badge.png", "blank.png"));
+    EXPECT_EQ(read("data/mybadges/c1/badge.png"), TestBook::picture(Qt::yellow));
+    EXPECT_EQ(SharedData::getContentID(), "being read");
+}
+
+TEST_F(TestDescriptionTest, ASecondDownloadKeepsAnswersAndBadgeState)
+{
+    ASSERT_EQ(download("c1", course), "completed");
+    db.execute("UPDATE testLog SET answer = 'mine'");
+    db.execute("UPDATE badgeTest SET result = 'passed'");
+    db.updateBadgeStatus("c1", "passed");
+    ASSERT_EQ(download("c1", course), "completed");
+    EXPECT_THAT(table("badge", "status"), ElementsAre("passed"));
+
+    db.updateBadgeInfo("c1", "baked", "date", "issuer", "url", "criteria", "assertion");
+    Files::write(*storage.badgeFile("c1", "badge.png"), "as baked");
+    ASSERT_EQ(download("c1", {.identifier = "new", .testDescription = TestBook::twoTests()}), "completed");
+    EXPECT_THAT(table("badge", "status badgeInfo bookID"), ElementsAre("baked|assertion|new"));
+    EXPECT_EQ(read("data/mybadges/c1/badge.png"), "as baked");
+    EXPECT_THAT(table("badgeTest", "result"), ElementsAre("passed", "passed"));
+    EXPECT_EQ(table("testLog", "answer"), QStringList(5, "mine"));
+}
+
+TEST_F(TestDescriptionTest, ReadsOnlyItsNamespaceAndCopiesOnlyWithinItsFolders)
+{
+    const QByteArray description = R"(
+        <root xmlns:o="http://www.idpf.org/2007/opf" badgeinfo="../Text/badge.json"
+              badgeicon="../../../../../brelo.db" badgeiconblank="../Images/cover.png">
+          <Test id="foreign"/>
+          <deeper><o:Test id="nested"/></deeper>
+          <o:Test id="t" passScore="high"><item id="foreign"/><o:item id="q"/></o:Test>
+        </root>)";
+    ASSERT_EQ(download("c1", {.testDescription = description}), "completed");
+    ASSERT_EQ(download("..", course), "completed");
+
+    EXPECT_THAT(table("badgeTest WHERE contentID = 'c1'", "testID passScore"), ElementsAre("t|0"));
+    EXPECT_THAT(table("testLog WHERE contentID = 'c1'", "Q2Num sortNum correct"), ElementsAre("q|0|"));
+    EXPECT_THAT(names(storage.badgesRoot()), ElementsAre("c1"));
+    EXPECT_THAT(names(*storage.badgeFolder("c1")), ElementsAre("cover.png"));
+    EXPECT_THAT(names(storage.docRoot()), ElementsAre("epub_content", "epub_cover", "mybadges", "tempwork"));
+    EXPECT_THAT(log.text(), HasText("copyFromApdToBadge  Error: "));
+}
