@@ -18,6 +18,8 @@ class Popup : public QObject
     BRELO_PROPERTY(bool, isPopUp, setIsPopUp, false)
     /// Whether no other popup stands above it.
     BRELO_PROPERTY(bool, active, setActive, false)
+    /// Whether a modal popup stands above it, so that it takes no input.
+    BRELO_PROPERTY(bool, covered, setCovered, false)
 
 public:
     enum Modality { Modal, Modeless };

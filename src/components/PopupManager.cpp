@@ -1,7 +1,5 @@
 #include "components/PopupManager.h"
 
-#include <algorithm>
-
 int PopupManager::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_open.size());
@@ -40,8 +38,11 @@ void PopupManager::remove(Popup *popup)
 
 void PopupManager::restack()
 {
-    for (Popup *popup : std::as_const(m_open))
-        popup->setActive(popup == top());
-    setBlocking(
-        std::any_of(m_open.cbegin(), m_open.cend(), [](const Popup *popup) { return popup->modal(); }));
+    bool modalAbove = false;
+    for (auto popup = m_open.crbegin(); popup != m_open.crend(); ++popup) {
+        (*popup)->setActive(*popup == top());
+        (*popup)->setCovered(modalAbove);
+        modalAbove |= (*popup)->modal();
+    }
+    setBlocking(modalAbove);
 }

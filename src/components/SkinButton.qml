@@ -1,0 +1,80 @@
+import Brelo
+import QtQuick
+
+// Shows a control as a button. The skin draws it; the button tells the skin its state and reports presses.
+Item {
+    id: host
+
+    // Null for a button that is part of a skin; that one listens to `clicked`.
+    property Control control
+    property ButtonSkin skin
+    property string accessibleName: label
+    readonly property string label: control?.text ?? ""
+    readonly property bool selected: control?.selected ?? false
+    readonly property bool hovered: enabled && pointer.containsMouse
+    readonly property bool down: pointer.containsPress
+    // The control decides, not Item.enabled: a screen looks the same while a modal popup disables it.
+    readonly property string pointerState: control && !control.enabled ? "disabled" : down ? "down" : hovered ? "over" : "up"
+    property string skinState: pointerState
+
+    signal clicked
+
+    function press() {
+        clicked();
+        control?.press();
+    }
+
+    objectName: control?.objectName ?? ""
+    visible: control?.visible ?? true
+    enabled: control?.enabled ?? true
+    implicitWidth: skin?.implicitWidth ?? 0
+    implicitHeight: skin?.implicitHeight ?? 0
+    activeFocusOnTab: true
+    onHoveredChanged: hovered ? skin?.pointerEntered() : skin?.pointerLeft()
+    Keys.onPressed: event => {
+        event.accepted = [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key);
+        if (event.accepted && !event.isAutoRepeat)
+            press();
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.onPressAction: press()
+
+    Binding {
+        target: host.skin
+        property: "hostComponent"
+        value: host
+    }
+    Binding {
+        target: host.skin
+        property: "currentState"
+        value: host.skinState
+    }
+    Binding {
+        target: host.skin
+        property: "label"
+        value: host.label
+    }
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: host.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onPressed: host.skin?.pointerPressed()
+        onCanceled: host.skin?.pointerLeft()
+        onClicked: {
+            host.skin?.pointerReleased();
+            host.press();
+        }
+    }
+    // A click does not take the focus, so only the keyboard brings the ring out.
+    Rectangle {
+        objectName: "focusRing"
+        anchors.fill: parent
+        visible: host.activeFocus
+        color: "transparent"
+        radius: Theme.radius
+        border.color: Theme.focusRing
+        border.width: 2
+    }
+}

@@ -1,0 +1,7 @@
+import Brelo
+import QtQuick
+
+SkinToggle {
+    Accessible.role: Accessible.CheckBox
+    Accessible.onToggleAction: press()
+}

@@ -1,0 +1,9 @@
+import Brelo
+import QtQuick
+
+// A button that also shows whether its control is selected. Selecting it is up to the screen.
+SkinButton {
+    skinState: pointerState + (selected ? "AndSelected" : "")
+    Accessible.checkable: true
+    Accessible.checked: selected
+}

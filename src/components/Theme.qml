@@ -1,0 +1,53 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, font and size of the application.
+QtObject {
+    id: theme
+
+    readonly property color ground: "#F7F8FA"
+    readonly property color card: "#FFFFFF"
+    readonly property color ink: "#333333"
+    readonly property color mutedInk: "#6B7480"
+    readonly property color line: "#E3E7EC"
+    readonly property color blue: "#2CA6E0"
+    readonly property color deepBlue: "#1279AE" // blue lettering on a light ground
+    readonly property color paleBlue: "#E8F5FC"
+    readonly property color orange: "#F5AC03"
+    // An alias, because a value given to a name that starts with "on" is taken for a signal handler.
+    readonly property alias onBlue: theme.card
+    readonly property color pressedLabel: "#F5AC3C"
+    readonly property color switchedOff: "#CCCCCC"
+    readonly property color shadow: "#14283C"
+    readonly property color dimming: "#6614283C"
+    readonly property color focusRing: "#0B4A6B"
+    readonly property var titleBar: ["#F4FAFE", "#ECF6FC"]
+    readonly property var inactiveAlertTitleBar: ["#EAEAEA", "#CECECE"]
+    readonly property var inactiveBadgeTitleBar: ["#EAEAEA", "#F2F2F2"]
+    readonly property var grayFill: ({
+            "up": ["#8C8C8C", "#737373"],
+            "over": ["#666666", "#999999"],
+            "down": ["#999999", "#999999"]
+        })
+    readonly property string fontFamily: "Inter"
+    readonly property int captionSize: 11
+    readonly property int smallSize: 13
+    readonly property int bodySize: 15
+    readonly property int headingSize: 17
+    readonly property int titleSize: 22
+    readonly property int radius: 10
+    readonly property int gap: 8
+    readonly property int margin: 16
+    readonly property int touchSize: 44 // the least that a finger hits with ease
+    readonly property int iconSize: 24
+    readonly property int statusIconSize: 40
+    readonly property int popupWidth: 360
+    readonly property int popupRadius: 14
+    readonly property int titleBarHeight: 52
+    readonly property real disabledOpacity: 0.5
+
+    // The address of a file in components/parva/assets/images/.
+    function image(name: string): url {
+        return "qrc:/Brelo/components/parva/assets/images/" + name;
+    }
+}

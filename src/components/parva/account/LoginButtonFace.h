@@ -1,0 +1,23 @@
+#pragma once
+
+#include "components/Observable.h"
+
+/// The size and the frame of one provider's login picture. The login screen and the settings screen each have
+/// a button for the provider; both show this face, so they change together.
+class LoginButtonFace : public QObject
+{
+    Q_OBJECT
+    BRELO_QML_TYPE(LoginButtonFace)
+    /// 1 at rest; 2 from a press or the pointer's entering until the next release or leave.
+    BRELO_PROPERTY(int, frame, setFrame, 1)
+    BRELO_PROPERTY(double, buttonWidth, setButtonWidth, 0)
+    BRELO_PROPERTY(double, buttonHeight, setButtonHeight, 0)
+
+public:
+    LoginButtonFace(QObject *owner, const QString &name) : QObject(owner) { setObjectName(name); }
+
+    Q_INVOKABLE void pointerPressed() { setFrame(2); }
+    Q_INVOKABLE void pointerReleased() { setFrame(1); }
+    Q_INVOKABLE void pointerEntered() { setFrame(2); }
+    Q_INVOKABLE void pointerLeft() { setFrame(1); }
+};

@@ -1,0 +1,9 @@
+import Brelo
+
+// The quiet button of a popup.
+FlatButtonSkin {
+    // The same for any short label, so that a pair shares its row evenly.
+    implicitWidth: 3 * Theme.touchSize
+    fillColor: Theme.paleBlue
+    labelColor: Theme.deepBlue
+}

@@ -1,0 +1,5 @@
+import Brelo
+
+LoginButtonSkin {
+    provider: "facebook"
+}

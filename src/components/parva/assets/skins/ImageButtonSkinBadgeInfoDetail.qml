@@ -1,0 +1,6 @@
+import Brelo
+
+PictureLabelSkin {
+    picture: "badgeInfo_detail.png"
+    showsLabel: false
+}

@@ -1,0 +1,5 @@
+import Brelo
+
+HeaderIconSkin {
+    icon: "icon_Hd_backtoMyBook_up"
+}

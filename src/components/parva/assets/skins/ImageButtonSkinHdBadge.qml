@@ -1,0 +1,5 @@
+import Brelo
+
+PictureLabelSkin {
+    picture: "header_icon_badge.png"
+}

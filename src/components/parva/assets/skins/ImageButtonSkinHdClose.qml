@@ -1,0 +1,6 @@
+import Brelo
+
+HeaderIconSkin {
+    icon: "icon_Hd_Close_up"
+    designHeight: 50
+}

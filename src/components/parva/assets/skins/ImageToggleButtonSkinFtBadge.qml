@@ -1,0 +1,6 @@
+import Brelo
+
+FooterTabSkin {
+    icon: "Badge"
+    caption: "Badges"
+}

@@ -1,0 +1,6 @@
+import Brelo
+
+FooterTabSkin {
+    icon: "Mybook"
+    caption: "My Books"
+}

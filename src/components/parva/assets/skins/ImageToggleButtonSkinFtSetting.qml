@@ -1,0 +1,6 @@
+import Brelo
+
+FooterTabSkin {
+    icon: "Setting"
+    caption: "Settings"
+}
