@@ -3,8 +3,11 @@
 import './compat.js';
 import { EPUB } from './foliate-js/epub.js';
 
+const HTML = 'text/html';
+const SVG = 'image/svg+xml';
 const XHTML = 'application/xhtml+xml';
 const SELF_CLOSED_ELEMENT = /<(?!(?:area|base|br|col|hr|img|input|link|meta|source|track|wbr)\b)\w+[^<>]*\/>/;
+const SELF_CLOSED_RAW_TEXT = /<(title|script|style|textarea)\b([^<>]*)\/>/g;
 
 // Beyond this many chapters, asking for each one's size costs more time than it adds precision to the progress.
 const MOST_CHAPTERS_TO_MEASURE = 100;
@@ -17,7 +20,23 @@ function decode(text) {
     }
 }
 
-const blobAddress = (text, type) => URL.createObjectURL(new Blob([text], { type }));
+const blobAddress = (text, type) => URL.createObjectURL(new Blob([text], { type: `${type};charset=utf-8` }));
+
+/**
+ * The server takes a file's type from its extension. That fails for sloppy markup, which XML refuses, and for XML
+ * named ".html", where a "<title/>" swallows the whole chapter. These get a copy of the right type, based at `href`.
+ */
+function chapterSource(href, text) {
+    const xml = new DOMParser().parseFromString(text, XHTML);
+    const isXml = xml.head && !xml.querySelector('parsererror');
+    if (isXml && /\.xhtml$/i.test(href)) return href;
+    if (/\.html?$/i.test(href) && !(isXml && SELF_CLOSED_ELEMENT.test(text))) return href;
+
+    const doc = isXml ? xml : new DOMParser().parseFromString(text.replace(SELF_CLOSED_RAW_TEXT, '<$1$2></$1>'), HTML);
+    doc.head.prepend(Object.assign(doc.createElement('base'), { href }));
+    return isXml ? blobAddress(new XMLSerializer().serializeToString(doc), XHTML)
+        : blobAddress(`<!DOCTYPE html>${doc.documentElement.outerHTML}`, HTML);
+}
 
 /** The book's name in the query of any entry page: "epub=<folder>/<name>", "book=<name>" or the name alone. */
 export const bookNameIn = query => decode(query.replace(/^\?(epub=(.*\/)?|book=)?/, ''));
@@ -93,16 +112,13 @@ export class Book {
     async #source(path) {
         const { href } = this.address(path);
         const { mediaType } = this.#epub.resources.getItemByHref(path);
-        if (mediaType === 'image/svg+xml' && !this.isFixedLayout)
-            return blobAddress(`<!DOCTYPE html><img src="${href}" alt="">`, 'text/html'); // Pagination needs a body.
-        if (mediaType !== XHTML || /\.xhtml$/i.test(href)) return href;
+        // Pagination needs a body.
+        if (mediaType === SVG && !this.isFixedLayout) return blobAddress(`<img src="${href}" alt="">`, HTML);
+        if (mediaType !== XHTML) return href;
 
-        // The server goes by the extension. Read as HTML, a "<title/>" or "<script/>" swallows the whole chapter.
-        const text = await this.#text(path).catch(() => null) ?? '';
-        if (/\.html?$/i.test(href) && !SELF_CLOSED_ELEMENT.test(text)) return href;
-        const doc = new DOMParser().parseFromString(text, XHTML);
-        if (!doc.head || doc.querySelector('parsererror')) return href;
-        doc.head.prepend(Object.assign(doc.createElement('base'), { href }));
-        return blobAddress(new XMLSerializer().serializeToString(doc), `${XHTML};charset=utf-8`);
+        const text = await this.#text(path).catch(() => '');
+        if (text === null) return blobAddress('<p>This chapter is missing from the book.</p>', HTML);
+        const isUtf8 = !text.includes('\uFFFD');
+        return text && isUtf8 ? chapterSource(href, text) : href;
     }
 }

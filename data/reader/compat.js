@@ -12,7 +12,19 @@ Map.groupBy ??= (items, keyOf) => {
 };
 Object.groupBy ??= (items, keyOf) => Object.assign(Object.create(null), Object.fromEntries(Map.groupBy(items, keyOf)));
 
-// It makes its frames out of our reach, in a sandbox where a test's form gets no submit event and alert() is mute.
+function prepareForScripts(frame) {
+    // Without these a test's form gets no submit event and alert() is mute.
+    frame.sandbox.add('allow-forms', 'allow-modals');
+
+    // A frame that is not displayed has no layout, and a script that measures its page at load would find zeros.
+    Object.assign(frame.style, { display: 'block', opacity: 0 });
+    frame.addEventListener('load', () => {
+        if (frame.src) frame.style.opacity = 1;
+    });
+}
+
+// The chapters' frames are made in closed shadow trees. Setting the sandbox is the one moment at which we meet them.
 HTMLIFrameElement.prototype.setAttribute = function (name, value) {
-    Element.prototype.setAttribute.call(this, name, name === 'sandbox' ? `${value} allow-forms allow-modals` : value);
+    Element.prototype.setAttribute.call(this, name, value);
+    if (name === 'sandbox') prepareForScripts(this);
 };

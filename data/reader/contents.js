@@ -58,6 +58,7 @@ export class Contents {
         button.disabled = !entry.href;
         button.onclick = () => {
             panel.close();
+            document.activeElement.blur(); // Or the space bar would open the panel again.
             const place = this.#book.locate(this.#book.address(entry.href));
             if (place) this.#pages.goTo(place);
         };

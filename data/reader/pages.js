@@ -21,12 +21,13 @@ const PAGINATOR_MEASURES = {
 const CHAPTER_DEFAULTS = `
     html { color: #333333; font-family: Inter, IPAPGothic, sans-serif; line-height: 1.6; }
     a:any-link { color: #14719E; }
-    audio, iframe, input, select, textarea { max-inline-size: 100%; }
+    button, input, select, textarea { font-family: inherit; }
+    audio, canvas, iframe, input, select, textarea { max-inline-size: 100%; }
     td, th { overflow-wrap: anywhere; }`;
 // A page cannot be scrolled to the end of a long line.
 const CHAPTER_OVERRIDES = 'pre { white-space: pre-wrap !important; }';
 
-const portrait = matchMedia('(orientation: portrait)');
+const isUpright = () => innerHeight > innerWidth;
 
 export class Pages {
     #stage;
@@ -37,6 +38,7 @@ export class Pages {
     #chapters = [];
     #place;
     #flowsLeft = false;
+    #upright = isUpright();
     #moves = Promise.resolve();
     #waiting = 0;
 
@@ -46,7 +48,7 @@ export class Pages {
         this.#book = book;
         this.#handlers = handlers;
         this.#progress = new SectionProgress(book.sections, 1, 1);
-        if (book.isFixedLayout) portrait.addEventListener('change', () => this.open());
+        if (book.isFixedLayout) addEventListener('resize', () => this.#followOrientation());
     }
 
     get documents() {
@@ -76,7 +78,8 @@ export class Pages {
 
     /** One page forward (1) or back (-1). */
     turn(step) {
-        if (this.#waiting < MOST_WAITING_TURNS) this.#move(() => step > 0 ? this.#renderer.next() : this.#renderer.prev());
+        if (this.#waiting >= MOST_WAITING_TURNS) return;
+        this.#move(() => step > 0 ? this.#renderer.next() : this.#renderer.prev());
     }
 
     /** One move at a time: the renderers drop or garble a move that starts during another. */
@@ -91,9 +94,18 @@ export class Pages {
         return move;
     }
 
+    #followOrientation() {
+        if (!innerHeight || isUpright() === this.#upright) return;
+        this.#upright = isUpright();
+        this.open();
+    }
+
     #reflowingRenderer() {
         const renderer = document.createElement('foliate-paginator');
         for (const [name, value] of Object.entries(PAGINATOR_MEASURES)) renderer.setAttribute(name, value);
+        // It lays out at every resize, and trips over a chapter that has not arrived yet.
+        const render = renderer.render.bind(renderer);
+        renderer.render = () => this.documents.includes(renderer.getContents()[0]?.doc) && render();
         renderer.setStyles([CHAPTER_DEFAULTS, CHAPTER_OVERRIDES]);
         renderer.open({ sections: this.#book.sections, dir: this.#book.direction });
         return renderer;
@@ -103,10 +115,10 @@ export class Pages {
         const { sections, direction, rendition } = this.#book;
         const renderer = document.createElement('foliate-fxl');
         // An upright window gets single pages: left to itself, the renderer does not tell which half it shows.
-        const spread = portrait.matches ? 'none' : rendition.spread;
+        const spread = this.#upright || rendition.spread === 'none' ? 'none' : 'both';
         const sizes = rendition.viewport?.matchAll(/(\w+)\s*=\s*(\d+)/g);
         const viewport = sizes && Object.fromEntries([...sizes].map(match => match.slice(1)));
-        renderer.open({ sections, dir: direction, rendition: { spread: spread === 'none' ? spread : 'both', viewport } });
+        renderer.open({ sections, dir: direction, rendition: { spread, viewport } });
         return renderer;
     }
 

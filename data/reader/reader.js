@@ -36,6 +36,7 @@ async function read(book) {
             gestures.watchChapter(doc);
             routeNavigation(doc, book, pages);
             watchMedia(doc);
+            if (document.hidden) pauseMedia(doc);
         },
         onMove(state) {
             shown = state;
