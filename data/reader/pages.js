@@ -20,7 +20,7 @@ const PAGINATOR_MEASURES = {
 // Comes before the book's own styles, which therefore win.
 const CHAPTER_DEFAULTS = `
     html { color: #333333; font-family: Inter, IPAPGothic, sans-serif; line-height: 1.6; }
-    a:any-link { color: #14719E; }
+    a:any-link { color: #1279AE; }
     button, input, select, textarea { font-family: inherit; }
     audio, canvas, iframe, input, select, textarea { max-inline-size: 100%; }
     td, th { overflow-wrap: anywhere; }`;
