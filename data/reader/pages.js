@@ -22,10 +22,15 @@ const CHAPTER_DEFAULTS = `
     html { color: #333333; font-family: Inter, IPAPGothic, sans-serif; line-height: 1.6; }
     a:any-link { color: #1279AE; }
     button, input, select, textarea { font-family: inherit; }
-    audio, canvas, iframe, input, select, textarea { max-inline-size: 100%; }
-    td, th { overflow-wrap: anywhere; }`;
+    audio, canvas, iframe, input, select, textarea { max-inline-size: 100%; }`;
 // A page cannot be scrolled to the end of a long line.
 const CHAPTER_OVERRIDES = 'pre { white-space: pre-wrap !important; }';
+
+/** Breaking words is ugly, so it is kept for the tables that would run off the page otherwise. */
+function narrowWideTables(doc) {
+    const wide = [...doc.querySelectorAll('table')].filter(table => table.clientWidth > table.parentNode.clientWidth);
+    for (const table of wide) table.style.overflowWrap = 'anywhere';
+}
 
 const isUpright = () => innerHeight > innerWidth;
 
@@ -142,6 +147,7 @@ export class Pages {
         if (!Number.isFinite(state.place.anchor)) return;
         this.#place = state.place;
         this.#handlers.onMove(state);
+        if (!this.#book.isFixedLayout) this.documents.forEach(narrowWideTables);
     }
 
     #reflowingState({ index, fraction, size, range }) {
