@@ -1,0 +1,173 @@
+#include "localserver/ServerFixture.h"
+#include "support/LogCapture.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+using testing::Not;
+
+namespace {
+
+/// Answers with what it was given.
+struct MirrorService : IService {
+    void doService(const HttpRequest &request, HttpResponse &response) override
+    {
+        response.setBody(QStringList{request.method(), request.path(), request.queryString().value_or("-"),
+                                     request.contentType(), request.requestBody}
+                             .join('|'));
+    }
+};
+
+class Framing : public ServerFixture
+{
+protected:
+    Framing() { listener.setService(&mirror); }
+
+    static QByteArray headerOfSize(qsizetype size)
+    {
+        return request("/", "X: " + QByteArray(size - request("/", "X: \r\n").size(), 'x') + "\r\n");
+    }
+
+    MirrorService mirror;
+};
+
+TEST_F(Framing, ParsesTheRequestLineAndHeaders)
+{
+    const std::pair<QByteArray, QByteArray> cases[]{
+        {request("/a/../%41?x=1?y"), "GET|/a/../%41|x=1?y||"},
+        {request("/a?"), "GET|/a|||"},
+        {"GET /a HTTP/1.0 more words\r\n\r\n", "GET|/a|-||"},
+        {request("/", "content-type: a\r\nno colon\r\n CONTENT-Type :  b:c \r\n"), "GET|/|-|b:c|"},
+        {request("/", "Content-Type: 日本\r\nContent-Length: +2 bytes\r\n", "PUT") + "ab", "PUT|/|-|日本|ab"},
+        {request("/", "Content-Length: 0\r\n", "POST"), "POST|/|-||"},
+        {headerOfSize(8192), "GET|/|-||"},
+    };
+    Client client = connect();
+    for (const auto &[bytes, mirrored] : cases)
+        EXPECT_EQ(client.ask(bytes).body, mirrored);
+}
+
+TEST_F(Framing, FindsRequestsHoweverTheBytesAreCut)
+{
+    // A GET has no body, whatever its length says.
+    const QByteArray stream = request("/1", "Content-Length: 5\r\n", "POST") + "a\r\n\r\n" +
+                              request("/2", "Content-Length: 3\r\n") + request("/3", "", "DELETE");
+    for (const qsizetype size : {qsizetype(1), qsizetype(7), stream.size()}) {
+        Client client = connect();
+        for (qsizetype at = 0; at < stream.size(); at += size)
+            client.send(stream.mid(at, size));
+        for (const char *mirrored : {"POST|/1|-||a\r\n\r\n", "GET|/2|-||", "DELETE|/3|-||"})
+            EXPECT_EQ(client.receive().body, mirrored) << size;
+    }
+}
+
+TEST_F(Framing, TakesTheLargestBodyWhenItFollowsItsHeader)
+{
+    const QByteArray body(16 << 20, 'b');
+    Client client = connect();
+    client.send(request("/", "Content-Length: 16777216\r\n", "POST"));
+    EXPECT_EQ(client.ask(body).body, "POST|/|-||" + body);
+}
+
+TEST_F(Framing, MalformedInputGets400AndEndsTheConnection)
+{
+    SharedData::setNextChangeViewPage("FtMyBookBtn");
+    for (const QByteArray &bytes : {
+             headerOfSize(8193),
+             headerOfSize(8190) + "GET",
+             QByteArray(9000, 'x'),
+             request("/", "", "GO"),
+             QByteArray("GET /\r\n\r\n"),
+             QByteArray("\r\n" + request("/")),
+             QByteArray("\r\n\r\n"),
+             request("/", "Content-Length: -1\r\n", "POST") + "x",
+             request("/", "Content-Length: 16777217\r\n", "POST"),
+             request("/", "Content-Length: 18446744073709551617\r\n", "POST") + "x",
+         }) {
+        SCOPED_TRACE(bytes.left(60).toStdString());
+        Client client = connect();
+        const Reply reply = client.ask(bytes);
+        EXPECT_EQ(reply.status, 400);
+        EXPECT_TRUE(reply.head.endsWith(
+            "Connection: close\r\nContent-Length: 0\r\nContent-Type: text/plain\r\n\r\n"));
+        EXPECT_TRUE(client.closesWithoutMore());
+    }
+    EXPECT_EQ(host.calls, QStringList());
+}
+
+TEST_F(Framing, AnswersNothingAfterARequestThatAskedToClose)
+{
+    Client client = connect();
+    const Reply reply =
+        client.ask(request("/1", "Connection: keep-alive\r\nConnection: Close\r\n") + request("/2"));
+    EXPECT_EQ(reply.header("Connection"), "close");
+    EXPECT_TRUE(client.closesWithoutMore());
+}
+
+using Connection = ServerFixture;
+
+TEST_F(Connection, HoldsLaterRequestsBackUntilALongReplyHasBeenTaken)
+{
+    QByteArray content(24 << 20, Qt::Uninitialized);
+    QRandomGenerator(1).fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / 4);
+    addFile("long.mp4", content);
+
+    Client slow = connect();
+    slow.socket.setReadBufferSize(64 << 10);
+    slow.send(request("/long.mp4") + request("/syncEND") + request("/long.mp4", "Connection: close\r\n"));
+    EXPECT_EQ(get("/a.txt").body, "alpha");
+    EXPECT_EQ(host.calls, QStringList());
+
+    EXPECT_EQ(slow.receive().body, content);
+    EXPECT_EQ(slow.receive().body, "API Success");
+    EXPECT_EQ(slow.receive().body, content);
+    EXPECT_TRUE(slow.closesWithoutMore());
+}
+
+TEST_F(Connection, IsReleasedWhenALongReplyBreaksOffAtEitherEnd)
+{
+    const QString path = addFile("long.mp4", {});
+    QFile::resize(path, 1 << 30);
+    Client leaving = connect(), staying = connect();
+    for (Client *client : {&leaving, &staying}) {
+        client->socket.setReadBufferSize(64 << 10);
+        client->send(request("/long.mp4"));
+    }
+    leaving.socket.abort();
+    EXPECT_TRUE(waitFor([&] { return listener.findChildren<QTcpSocket *>().size() == 1; }));
+
+    QFile::resize(path, 0);
+    EXPECT_LT(staying.receive().body.size(), 1 << 30);
+    EXPECT_TRUE(waitFor([&] { return listener.findChildren<QTcpSocket *>().isEmpty(); }));
+}
+
+TEST_F(Connection, GoesOnServingAfterDamagedRequests)
+{
+    const LogCapture quiet;
+    const QByteArray samples[]{
+        request("/a.txt?icon=%41",
+                "Range: bytes=1-3\r\nIf-Modified-Since: Mon, 26 Jan 2015 00:28:17 GMT\r\n"),
+        request(R"(/httplog?{"a":[1,"%22"]})", "Content-Length: 2\r\n", "POST") + "ab",
+    };
+    QRandomGenerator random(7);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes = samples[round % 2];
+        for (int damage = 0; damage < 3; ++damage)
+            bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
+        connect().send(bytes + "\r\n\r\n");
+    }
+    EXPECT_EQ(get("/a.txt").body, "alpha");
+}
+
+TEST_F(Connection, LogsHeadersWithoutTheirSecrets)
+{
+    const LogCapture log;
+    get(R"(/setCognitoInfo?{"token":"secret"})", "Referer: http://a/page?secret\r\nCookie: id=secret\r\n");
+    get(R"(/setCognitoInfo?{"token":"secret")");
+    get(R"(/breloWeb?{"urlStr":"file:///a?secret"})");
+    for (const char *line : {"GET /setCognitoInfo", "Referer: http://a/page", "HTTP/1.1 200 OK", "file:///a"})
+        EXPECT_THAT(log.text(), HasText(line));
+    EXPECT_THAT(log.text(), Not(HasText("secret")));
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "localserver/ServerFixture.h"
+#include "localserver/errors/BlockResponseSignal.h"
+#include "support/LogCapture.h"
+
+#include <QCoreApplication>
+#include <QTcpServer>
+
+#include <set>
+
+namespace {
+
+using Listener = ServerFixture;
+
+TEST(RandomPort, IsAnyOfTheHundredFrom8081)
+{
+    std::set<int> ports;
+    for (int draw = 0; draw < 10'000; ++draw)
+        ports.insert(HttpListener::randomPort());
+    EXPECT_EQ(ports.size(), 100U);
+    EXPECT_EQ(*ports.begin(), 8081);
+    EXPECT_EQ(*ports.rbegin(), 8180);
+}
+
+TEST_F(Listener, KeepsItsPortAndRecoversFromOneThatIsTaken)
+{
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
+    const quint16 first = listener.localPort();
+    listener.listen(other.serverPort());
+    EXPECT_EQ(listener.localPort(), first);
+
+    Client client = connect();
+    listener.shutdown();
+    listener.close();
+    EXPECT_TRUE(client.closesWithoutMore());
+
+    EXPECT_THAT([&] { listener.listen(other.serverPort()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("in use")));
+    pickedPort = other.serverPort();
+    EXPECT_THROW(listener.listen(0), std::runtime_error);
+    EXPECT_FALSE(listener.listening());
+    EXPECT_EQ(listener.localPort(), 0);
+
+    pickedPort = 0;
+    listener.listen(-1);
+    EXPECT_EQ(get("/a.txt").body, "alpha");
+}
+
+TEST_F(Listener, RefusesWhatNoServiceShouldSeeAndKeepsTheConnection)
+{
+    const std::pair<QByteArray, QByteArray> cases[]{
+        {"PATCH /syncEND HTTP/2.0\r\n\r\n", "505 HTTP Version Not Supported"},
+        {"GET /syncEND http/1.1\r\n\r\n", "505 HTTP Version Not Supported"},
+        {request("/syncEND two"), "505 HTTP Version Not Supported"},
+        {request("/syncEND", "", "OPTIONS"), "501 Not Implemented"},
+        {request("/syncEND", "", "get"), "501 Not Implemented"},
+        {request("/syncEND", "", "POST"), "411 Length Required"},
+        {request("/syncEND", "Content-Length: some\r\n", "PUT"), "411 Length Required"},
+    };
+    Client client = connect();
+    for (const auto &[bytes, status] : cases) {
+        const Reply reply = client.ask(bytes);
+        EXPECT_TRUE(reply.head.startsWith("HTTP/1.1 " + status + "\r\nDate: ")) << bytes.data();
+        EXPECT_EQ(reply.header("Server"), "Tarvek/0.1.0");
+        EXPECT_EQ(reply.header("Content-Type"), "text/html");
+        EXPECT_EQ(reply.body, "<html><body><h1>" + status + "</h1></body></html>");
+    }
+    EXPECT_EQ(host.calls, QStringList());
+}
+
+TEST_F(Listener, AFailingOrMissingServiceGives500AndTheBookshelf)
+{
+    struct : IService {
+        void doService(const HttpRequest &request, HttpResponse &response) override
+        {
+            response.setBody(request.path());
+            if (request.path() == "/block")
+                throw BlockResponseSignal();
+            throw std::runtime_error("out of order");
+        }
+    } failing;
+    const LogCapture log;
+    Client client = connect();
+
+    listener.setService(&failing);
+    const Reply reply = client.ask(request("/block") + request("/fail"));
+    EXPECT_EQ(reply.status, 500);
+    EXPECT_EQ(reply.body, "/fail");
+    EXPECT_THAT(log.text(), HasText("(500 Internal Server Error) out of order"));
+
+    listener.setService(nullptr);
+    EXPECT_EQ(client.ask(request("/a.txt")).status, 500);
+    EXPECT_EQ(host.calls, QStringList(2, "page FtMyBookBtn"));
+}
+
+TEST_F(Listener, MayBeRestartedFromWithinARequest)
+{
+    const LogCapture quiet;
+    host.duringCall = [&] {
+        listener.shutdown();
+        listener.listen(-1);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // The application is called before the reply, by the failure path, and after the reply.
+    const std::pair<QByteArray, int> cases[]{{"/downloadbook?{}", 0}, {"/testlog", 0}, {"/syncEND", 200}};
+    for (const auto &[target, status] : cases) {
+        Client client = connect();
+        EXPECT_EQ(client.ask(request(target) + request("/getSyncDB2")).status, status);
+        EXPECT_TRUE(client.closesWithoutMore());
+        EXPECT_EQ(takeCalls().size(), 1);
+        EXPECT_EQ(get("/a.txt").body, "alpha");
+    }
+    EXPECT_TRUE(waitFor([&] { return listener.findChildren<QTcpSocket *>().isEmpty(); }));
+}
+
+TEST_F(Listener, AFailingDeferredActionEndsTheConnectionAndOnlyAPageIdStaysScheduled)
+{
+    host.duringCall = [] { throw std::runtime_error("out of order"); };
+    const std::pair<QByteArray, QString> cases[]{{"/getSyncDB2", ""}, {"/syncEND", "FtMyBookBtn"}};
+    for (const auto &[target, left] : cases) {
+        Client client = connect();
+        EXPECT_EQ(client.ask(request(target)).status, 200);
+        EXPECT_TRUE(client.closesWithoutMore());
+        EXPECT_EQ(SharedData::getNextChangeViewPage(), left);
+    }
+
+    host.duringCall = [] {};
+    takeCalls();
+    EXPECT_EQ(connect().ask(request("/", "", "PATCH")).status, 501);
+    EXPECT_EQ(host.calls, QStringList("page FtMyBookBtn"));
+    EXPECT_EQ(SharedData::getNextChangeViewPage(), "");
+}
+
+} // namespace
