@@ -5,6 +5,7 @@
 #include "platform/Addresses.h"
 #include "platform/Logger.h"
 
+#include <QRegularExpression>
 #include <QTcpSocket>
 
 namespace {
