@@ -299,6 +299,7 @@ TEST_F(DownloadUnzipTest, DrawsTheTitleForABookWithoutAUsableCover)
 
     const TestBook books[] = {
         {.cover = "no picture"},
+        {.cover = "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'><image href='c.png'/></svg>"},
         {.coverHref = "../../../../data/epub_cover/tempbookicon.png"},
         {.cover = "",
          .extraManifest = "<item properties='cover-image svg' href='c.png'/>",

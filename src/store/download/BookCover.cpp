@@ -26,7 +26,9 @@ bool isPicture(const QString &path)
         return false;
     QImageReader reader(&file);
     reader.setScaledSize(tileSize);
-    return !reader.read().isNull();
+    // An SVG file that only frames one of its neighbours decodes to nothing but transparency.
+    const QImage picture = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return std::any_of(picture.constBits(), picture.constBits() + picture.sizeInBytes(), std::identity());
 }
 
 void drawTitle(QPainter &painter, const QString &title)
