@@ -3,11 +3,14 @@
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 # brelo_render(<svg> <png> <zoom>): the rule that makes one of them; both paths are absolute.
+# The background is white and all but clear: Qt mixes the colour of clear pixels into the edges of a PNG file that
+# it scales down, and black would leave a dark fringe.
 function(brelo_render svg png zoom)
     cmake_path(GET png PARENT_PATH folder)
     add_custom_command(OUTPUT ${png}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-        COMMAND ${RSVG_CONVERT} --zoom ${zoom} --output ${png} ${svg}
+        COMMAND ${RSVG_CONVERT} --zoom ${zoom} --background-color "rgba(255,255,255,0.004)"
+            --output ${png} ${svg}
         DEPENDS ${svg}
         VERBATIM)
 endfunction()

@@ -30,6 +30,8 @@ Item {
     implicitWidth: skin?.implicitWidth ?? 0
     implicitHeight: skin?.implicitHeight ?? 0
     activeFocusOnTab: true
+    // A hidden item would keep the focus and go on taking keys.
+    onVisibleChanged: focus = focus && visible
     onHoveredChanged: hovered ? skin?.pointerEntered() : skin?.pointerLeft()
     Keys.onPressed: event => {
         event.accepted = [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key);
@@ -62,10 +64,10 @@ Item {
         cursorShape: host.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onPressed: host.skin?.pointerPressed()
         onCanceled: host.skin?.pointerLeft()
-        onClicked: {
-            host.skin?.pointerReleased();
-            host.press();
-        }
+        onReleased: host.skin?.pointerReleased()
+        onClicked: host.press()
+        // The second of two quick taps arrives only as this.
+        onDoubleClicked: host.press()
     }
     // A click does not take the focus, so only the keyboard brings the ring out.
     Rectangle {

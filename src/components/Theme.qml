@@ -18,7 +18,7 @@ QtObject {
     readonly property alias onBlue: theme.card
     readonly property color pressedLabel: "#F5AC3C"
     readonly property color switchedOff: "#CCCCCC"
-    readonly property color shadow: "#14283C"
+    readonly property color shadow: "#000000"
     readonly property color dimming: "#6614283C"
     readonly property color focusRing: "#0B4A6B"
     readonly property var titleBar: ["#F4FAFE", "#ECF6FC"]

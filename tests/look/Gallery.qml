@@ -5,8 +5,7 @@ import QtQuick
 Rectangle {
     id: gallery
 
-    readonly property var buttonStates: ["up", "over", "down", "disabled"]
-    readonly property var toggleStates: buttonStates.concat(buttonStates.map(state => state + "AndSelected"))
+    readonly property var toggleStates: ["up", "over", "down", "disabled", "upAndSelected", "overAndSelected", "downAndSelected", "disabledAndSelected"]
     readonly property var windowStates: ["normal", "inactive", "disabled", "normalWithControlBar", "inactiveWithControlBar", "disabledWithControlBar"]
 
     anchors.fill: parent

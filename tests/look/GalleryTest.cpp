@@ -13,7 +13,7 @@ TEST(GalleryTest, EverySkinDrawsInEveryStateOnEveryDevice)
     frame2.setFrame(2);
     for (const auto &[name, metrics] :
          {std::pair{"desktop", Device::desktop}, {"tablet", Device::tablet}, {"phone", Device::phone}}) {
-        Stage stage(metrics, {1420, 1650});
+        Stage stage(metrics, {1420, 2000});
         for (LoginButtonFace *face : {&frame1, &frame2}) {
             face->setButtonHeight(50);
             face->setButtonWidth(148.5);

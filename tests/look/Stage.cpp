@@ -108,6 +108,29 @@ void Stage::click(const QString &name)
     QTest::mouseClick(&m_window, Qt::LeftButton, {}, middleOf(name));
 }
 
+void Stage::doubleClick(const QString &name)
+{
+    QTest::mouseDClick(&m_window, Qt::LeftButton, {}, middleOf(name));
+}
+
+void Stage::tap(const QString &name)
+{
+    static QPointingDevice *const screen = QTest::createTouchDevice();
+    const QPoint point = middleOf(name);
+    QTest::touchEvent(&m_window, screen).press(0, point);
+    QTest::touchEvent(&m_window, screen).release(0, point);
+    picture();
+}
+
+void Stage::drag(const QString &name, QPoint by)
+{
+    const QPoint from = middleOf(name);
+    QTest::mousePress(&m_window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(&m_window, from + by * step / 5);
+    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, from + by);
+}
+
 void Stage::key(Qt::Key key)
 {
     QTest::keyClick(&m_window, key);

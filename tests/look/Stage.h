@@ -38,6 +38,9 @@ public:
     void press(const QString &name);
     void release(const QString &name);
     void click(const QString &name);
+    void doubleClick(const QString &name);
+    void tap(const QString &name);
+    void drag(const QString &name, QPoint by);
     void key(Qt::Key key);
     /// Lays everything out and draws it. Saved as <name>.png in $BRELO_SCREENSHOTS when both are given.
     QImage picture(const QString &name = {});

@@ -1,4 +1,5 @@
 import Brelo
+import QtQuick
 
 // The quiet button of a popup.
 FlatButtonSkin {
@@ -6,4 +7,11 @@ FlatButtonSkin {
     implicitWidth: 3 * Theme.touchSize
     fillColor: Theme.paleBlue
     labelColor: Theme.deepBlue
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: "transparent"
+        border.color: Qt.alpha(Theme.blue, 0.2)
+    }
 }

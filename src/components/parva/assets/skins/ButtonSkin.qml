@@ -3,6 +3,8 @@ import Brelo
 // The skin of a button, whose states are "disabled", "down", "over" and "up".
 Skin {
     property string label
+    // One height for all that a header wears, so that a row of them lines up.
+    readonly property int headerButtonHeight: Math.max(Theme.touchSize, Metrics.setHdButtonHeight)
 
     signal pointerEntered
     signal pointerLeft

@@ -1,7 +1,7 @@
 import Brelo
 import QtQuick
 
-// A label on a rectangle.
+// A label on a rectangle. What a skin adds lies between the two.
 ButtonSkin {
     id: skin
 
@@ -22,6 +22,7 @@ ButtonSkin {
     }
     SkinLabel {
         id: labelDisplay
+        z: 1
         anchors.fill: parent
         anchors.leftMargin: skin.padding
         anchors.rightMargin: skin.padding

@@ -11,7 +11,7 @@ ButtonSkin {
     readonly property real pictureScale: designHeight > 0 ? Metrics.setHdButtonHeight / designHeight : 1
 
     implicitWidth: Math.max(Theme.touchSize, holder.width + Theme.margin)
-    implicitHeight: Theme.touchSize
+    implicitHeight: headerButtonHeight
 
     Picture {
         id: holder

@@ -11,7 +11,7 @@ ButtonSkin {
     property alias labelColor: labelDisplay.color
 
     implicitWidth: Math.max(Theme.touchSize, face.width + Theme.gap * (fill.color.a > 0 && labelDisplay.visible ? 3 : 2))
-    implicitHeight: Theme.touchSize
+    implicitHeight: headerButtonHeight
 
     Rectangle {
         id: fill

@@ -46,7 +46,7 @@ Skin {
         visible: skin.dropShadowVisible
         topRadius: background.topRadius
         bottomRadius: background.bottomRadius
-        alpha: skin.inactive ? 0.22 : 0.16
+        alpha: skin.inactive ? 0.22 : 0.12
         distance: skin.inactive ? 7 : 4
     }
     CornerRect {
