@@ -66,15 +66,14 @@ std::optional<QJsonObject> afterUse(const QJsonValue &latest, const QJsonValue &
     }
 
     const QString series = seriesOf(record) != seriesOf(base) ? seriesOf(record) : seriesOf(latest);
-    if (!downloaded || dateOf(record) <= dateOf(latest)) {
-        if (series == seriesOf(latest))
-            return std::nullopt;
-        const QJsonValue now = record["LastModifiedDate"];
-        record = latest.toObject();
-        record["LastModifiedDate"] = now;
-    }
-    record["SeriesId"] = series;
-    return record;
+    const bool newer = downloaded && dateOf(record) > dateOf(latest);
+    if (!newer && series == seriesOf(latest))
+        return std::nullopt;
+
+    QJsonObject next = newer ? record : latest.toObject();
+    next["SeriesId"] = series;
+    next["LastModifiedDate"] = record.value("LastModifiedDate");
+    return next;
 }
 
 } // namespace
