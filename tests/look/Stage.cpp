@@ -33,6 +33,7 @@ Stage::Stage(const LayoutMetrics &metrics, QSize size)
     expose(popups);
     m_window.resize(size);
     m_window.show();
+    m_window.requestActivate();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
     QTest::mouseMove(&m_window, {size.width() - 1, size.height() - 1});
 }
