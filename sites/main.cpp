@@ -3,6 +3,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -39,6 +40,8 @@ int main(int argc, char **argv)
         *address = origin;
     }
 
+    // One line below says what the server would say for each port in use.
+    QLoggingCategory::setFilterRules("qt.httpserver.critical=false");
     StandInSites sites(parser.value(state));
     const bool complete = sites.listen(addresses);
     if (!complete)
