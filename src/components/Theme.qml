@@ -41,6 +41,8 @@ QtObject {
     readonly property int touchSize: 44 // the least that a finger hits with ease
     readonly property int iconSize: 24
     readonly property int statusIconSize: 40
+    readonly property int photoSize: 64
+    readonly property int readingWidth: 560 // the widest that a column of rows or text grows
     readonly property int popupWidth: 360
     readonly property int popupRadius: 14
     readonly property int titleBarHeight: 52

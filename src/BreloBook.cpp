@@ -1,0 +1,45 @@
+#include "BreloBook.h"
+
+#include "platform/UrlOpener.h"
+#include "shell/AnswerScoring.h"
+#include "shell/DeviceSetup.h"
+#include "store/SharedData.h"
+
+BreloBook::BreloBook(Platform platform) : m_platform(std::move(platform))
+{
+    m_webViews.interceptNavigations([this](const QString &location) {
+        return m_urlScheme.onLinkFollowed(location) || m_markers.onLocationChange(location);
+    });
+    QObject::connect(&m_platform.lifecycle, &Lifecycle::invoked, &m_events,
+                     [this](const QString &url) { m_urlScheme.onInvokeEvent(url); });
+}
+
+BreloBook::~BreloBook()
+{
+    SharedData::setAppRoot(nullptr);
+}
+
+void BreloBook::resize(QSizeF size)
+{
+    if (std::exchange(m_size, size) != size)
+        m_events.onResize();
+}
+
+/// Runs before any screen exists: each of them takes the application object from the shared state.
+LayoutMetrics BreloBook::application1_preinitializeHandler()
+{
+    SharedData::setAppRoot(this);
+    SharedData::setPageTYPE("nativeScreen");
+    SharedData::setNextChangeViewPage("");
+    return DeviceSetup::classify(m_platform.screen);
+}
+
+void BreloBook::openOutside(const QString &address)
+{
+    m_platform.urlOpener.open(address);
+}
+
+void BreloBook::swvEventTestLog()
+{
+    AnswerScoring::swvEventTestLog();
+}

@@ -1,0 +1,77 @@
+import Brelo
+import QtQuick
+
+// Everything that the window shows beneath the web views, from back to front.
+Rectangle {
+    id: stage
+
+    required property Screens screens
+    required property PopupManager popups
+
+    objectName: "brelo_bg"
+    anchors.fill: parent
+    color: Theme.ground
+
+    Picture {
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectCrop
+        source: Theme.image("background.svg")
+    }
+    Item {
+        anchors.fill: parent
+        enabled: !stage.popups.blocking
+
+        LoginView {
+            model: stage.screens.brelo_login
+        }
+        ShelfView {
+            model: stage.screens.brelo_mybook
+        }
+        FavoritesView {
+            model: stage.screens.brelo_favorite
+        }
+        RecordView {
+            model: stage.screens.brelo_record
+        }
+        BadgeInfoView {
+            model: stage.screens.brelo_badgeInfo
+        }
+        BadgeListView {
+            model: stage.screens.brelo_badgeList
+        }
+        SettingView {
+            model: stage.screens.brelo_setting
+            login: stage.screens.brelo_login
+        }
+        SiteHeaderView {
+            model: stage.screens.brelo_library
+        }
+        SiteHeaderView {
+            model: stage.screens.brelo_badgeUrl
+        }
+        WebLinkHeaderView {
+            model: stage.screens.brelo_hdbreloweb
+        }
+        CloseHeaderView {
+            model: stage.screens.brelo_hdclose
+        }
+        DebugHeaderView {
+            model: stage.screens.brelo_viewMode
+        }
+        FooterView {
+            model: stage.screens.brelo_FtPageChange
+        }
+        SkinButton {
+            anchors.centerIn: parent
+            control: stage.screens.homeToMybook
+            skin: ButtonSkinGray {
+            }
+        }
+    }
+    PopupLayer {
+        manager: stage.popups
+    }
+    SyncLoginHeaderView {
+        model: stage.screens.syncLoginHeader
+    }
+}

@@ -1,0 +1,7 @@
+import Brelo
+
+SkinButton {
+    width: parent.width
+    skin: SettingButtonSkinDefault {
+    }
+}

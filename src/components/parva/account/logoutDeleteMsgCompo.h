@@ -1,0 +1,28 @@
+#pragma once
+
+#include "components/AppRoot.h"
+#include "components/StatusPopup.h"
+#include "components/parva/navigation/PageRouter.h"
+
+/// The progress of a log-out. It cannot be left before the reset is over.
+class logoutDeleteMsgCompo : public StatusPopup
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    logoutDeleteMsgCompo(QObject *owner, const QString &name, AppRoot &app)
+        : StatusPopup(owner, name, app.popups(), "Log out"), m_app(app)
+    {}
+
+private:
+    void alertWinCancelBtn_clickHandler(const QString &label) override
+    {
+        if (label != "OK")
+            return;
+        m_app.router().pageSelect("FtLoginScreen");
+        closeLater();
+    }
+
+    AppRoot &m_app;
+};

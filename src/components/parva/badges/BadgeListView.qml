@@ -1,0 +1,8 @@
+import Brelo
+import QtQuick
+
+ScreenView {
+    required property BadgeListScreen model
+
+    screen: model
+}

@@ -1,0 +1,8 @@
+import Brelo
+import QtQuick
+
+ScreenView {
+    required property RecordScreen model
+
+    screen: model
+}

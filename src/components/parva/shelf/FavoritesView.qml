@@ -1,0 +1,8 @@
+import Brelo
+import QtQuick
+
+ScreenView {
+    required property FavoritesScreen model
+
+    screen: model
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QRectF>
+
+#include <functional>
+
+/// A browser view that is drawn above everything else, and so is hidden by giving it an empty viewport.
+class WebView : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    /// Asked for every navigation that a page starts itself; true cancels it.
+    std::function<bool(const QString &location)> interceptNavigation;
+
+    /// Starts a load that replaces any load under way. False when the address is refused at once.
+    virtual bool loadURL(const QString &address) = 0;
+    void loadBlank() { loadURL("about:blank"); }
+
+    /// Runs a "javascript:" call, as it stands, in the page.
+    void call(const QString &javascriptCall);
+    /// The same, but only in a page of the site that `siteAddress` belongs to. False when the view is
+    /// elsewhere.
+    bool callOnSite(const QString &siteAddress, const QString &javascriptCall);
+
+    /// The address that is shown or being loaded.
+    virtual QString location() const = 0;
+    virtual bool isHistoryBackEnabled() const = 0;
+    virtual bool isHistoryForwardEnabled() const = 0;
+    virtual void historyBack() = 0;
+    virtual void historyForward() = 0;
+    virtual void clearHistory() = 0;
+    virtual void reload() = 0;
+
+    QRectF viewPort() const { return m_viewPort; }
+    virtual void setViewPort(const QRectF &viewPort) { m_viewPort = viewPort; }
+
+signals:
+    void complete();
+    void error();
+
+private:
+    virtual void runScript(const QString &script) = 0;
+
+    QRectF m_viewPort;
+};
+
+class WebViewFactory
+{
+public:
+    /// The online view keeps cookies between runs; the offline view keeps nothing and may open files.
+    enum Kind { Online, Offline };
+
+    virtual ~WebViewFactory() = default;
+
+    /// A hidden view without a page. It belongs to the factory until the caller disposes it with
+    /// deleteLater().
+    virtual WebView *create(Kind kind) = 0;
+    virtual void clearCookies() = 0;
+};

@@ -1,0 +1,225 @@
+#include "platform/qt/EngineWebView.h"
+
+#include "platform/Addresses.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWebEngineProfile>
+#include <QWebEngineCookieStore>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNavigationRequest>
+#include <QWebEngineNewWindowRequest>
+#include <QtWebEngineQuick>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
+
+void EngineWebViewFactory::prepareEngine()
+{
+#ifdef Q_OS_LINUX
+    if (geteuid() == 0) // the engine's sandbox refuses to start for the superuser
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#endif
+    QtWebEngineQuick::initialize();
+}
+
+EngineWebViewFactory::EngineWebViewFactory(QQuickView &window, QString profileFolder)
+    : m_window(window), m_profileFolder(std::move(profileFolder))
+{}
+
+EngineWebViewFactory::~EngineWebViewFactory()
+{
+    qDeleteAll(findChildren<EngineWebView *>()); // a profile must outlive its views
+}
+
+WebView *EngineWebViewFactory::create(Kind kind)
+{
+    return new EngineWebView(*this, kind);
+}
+
+void EngineWebViewFactory::clearCookies()
+{
+    profile(Online)->cookieStore()->deleteAllCookies();
+}
+
+QQuickItem *EngineWebViewFactory::createItem(Kind kind)
+{
+    if (!m_component)
+        m_component =
+            std::make_unique<QQmlComponent>(m_window.engine(), QUrl("qrc:/platform/EngineWebViewItem.qml"));
+    auto *item = qobject_cast<QQuickItem *>(
+        m_component->createWithInitialProperties({{"objectName", kind == Online ? "onlineSwv" : "offlineSwv"},
+                                                  {"profile", QVariant::fromValue(profile(kind))},
+                                                  {"opensFiles", kind == Offline}}));
+    if (!item)
+        qFatal("The web engine cannot be loaded: %s", qPrintable(m_component->errorString()));
+    item->setParentItem(m_window.contentItem());
+    item->setZ(1);
+    return item;
+}
+
+QQuickWebEngineProfile *EngineWebViewFactory::profile(Kind kind)
+{
+    auto &profile = m_profiles[kind];
+    if (profile)
+        return profile.get();
+    profile = std::make_unique<QQuickWebEngineProfile>();
+    if (kind == Online) {
+        profile->setPersistentStoragePath(m_profileFolder);
+        profile->setCachePath(m_profileFolder + "/cache");
+        profile->setStorageName("online");
+        profile->setOffTheRecord(false);
+        profile->setPersistentCookiesPolicy(QQuickWebEngineProfile::ForcePersistentCookies);
+    } else {
+        profile->setHttpCacheType(
+            QQuickWebEngineProfile::NoCache); // a book can be replaced under its address
+    }
+    return profile.get();
+}
+
+EngineWebView::EngineWebView(EngineWebViewFactory &factory, WebViewFactory::Kind kind)
+    : WebView(&factory), m_factory(factory), m_kind(kind)
+{}
+
+EngineWebView::~EngineWebView()
+{
+    if (m_item)
+        m_item->disconnect(this);
+}
+
+bool EngineWebView::loadURL(const QString &address)
+{
+    const QUrl url(address);
+    if (!url.isValid() || url.isRelative())
+        return false;
+    if (std::exchange(m_requested, url).isEmpty())
+        QMetaObject::invokeMethod(this, &EngineWebView::startRequestedLoad, Qt::QueuedConnection);
+    return true;
+}
+
+QString EngineWebView::location() const
+{
+    const QUrl url = m_requested.isEmpty() && m_item ? m_item->property("url").toUrl() : m_requested;
+    return url.toString(QUrl::FullyEncoded);
+}
+
+bool EngineWebView::isHistoryBackEnabled() const
+{
+    return m_item && m_item->property("canGoBack").toBool();
+}
+
+bool EngineWebView::isHistoryForwardEnabled() const
+{
+    return m_item && m_item->property("canGoForward").toBool();
+}
+
+void EngineWebView::historyBack()
+{
+    later([this] { QMetaObject::invokeMethod(m_item.get(), "goBack"); });
+}
+
+void EngineWebView::historyForward()
+{
+    later([this] { QMetaObject::invokeMethod(m_item.get(), "goForward"); });
+}
+
+void EngineWebView::clearHistory()
+{
+    later([this] { m_item->property("history").value<QWebEngineHistory *>()->clear(); });
+}
+
+void EngineWebView::reload()
+{
+    later([this] { QMetaObject::invokeMethod(m_item.get(), "reload"); });
+}
+
+void EngineWebView::runScript(const QString &script)
+{
+    later(
+        [this, script] { QMetaObject::invokeMethod(m_item.get(), "runJavaScript", Q_ARG(QString, script)); });
+}
+
+void EngineWebView::setViewPort(const QRectF &viewPort)
+{
+    WebView::setViewPort(viewPort);
+    placeItem();
+}
+
+void EngineWebView::later(const std::function<void()> &command)
+{
+    if (m_item)
+        QMetaObject::invokeMethod(this, command, Qt::QueuedConnection);
+}
+
+void EngineWebView::startRequestedLoad()
+{
+    if (!m_item) {
+        m_item.reset(m_factory.createItem(m_kind));
+        m_item->setSize(m_item->window()->size());
+        connect(m_item.get(), SIGNAL(loadReported(QVariant)), SLOT(onLoadReported(QVariant)));
+        connect(m_item.get(), SIGNAL(navigationAsked(QObject *)), SLOT(onNavigationAsked(QObject *)));
+        connect(m_item.get(), SIGNAL(newWindowAsked(QObject *)), SLOT(onNewWindowAsked(QObject *)));
+        placeItem();
+    }
+    m_awaited = std::exchange(m_requested, {});
+    m_item->setProperty("url", QUrl(m_awaited));
+}
+
+void EngineWebView::placeItem()
+{
+    if (!m_item)
+        return;
+    // A hidden page keeps its size, and so its layout.
+    const QRectF place = viewPort();
+    if (!place.isEmpty()) {
+        m_item->setPosition(place.topLeft());
+        m_item->setSize(place.size());
+    }
+    m_item->setVisible(!place.isEmpty());
+    m_item->setFocus(!place.isEmpty() && place.top() < m_item->window()->height());
+}
+
+void EngineWebView::onLoadReported(const QVariant &report)
+{
+    const auto &info = *static_cast<const QWebEngineLoadingInfo *>(report.constData());
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus || info.url() == m_awaited)
+        m_awaited.clear();
+    if (!m_requested.isEmpty() || !m_awaited.isEmpty())
+        return;
+    // A load that was merely stopped, as by a marker, is neither.
+    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+        emit complete();
+    else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+        emit error();
+}
+
+void EngineWebView::onNavigationAsked(QObject *asked)
+{
+    auto *request = qobject_cast<QWebEngineNavigationRequest *>(asked);
+    switch (request->navigationType()) {
+    case QWebEngineNavigationRequest::TypedNavigation:
+        m_awaited.clear();
+        break;
+    case QWebEngineNavigationRequest::BackForwardNavigation:
+    case QWebEngineNavigationRequest::ReloadNavigation:
+        break;
+    default:
+        // The engine would hand a scheme that it does not know to the system, without asking the learner.
+        static const QStringList pageSchemes{"http", "https", "file", "about", "data", "blob"};
+        const bool intercepted =
+            interceptNavigation && interceptNavigation(request->url().toString(QUrl::FullyEncoded));
+        if (intercepted || !pageSchemes.contains(request->url().scheme()))
+            request->reject();
+    }
+}
+
+void EngineWebView::onNewWindowAsked(QObject *asked)
+{
+    const QUrl url = qobject_cast<QWebEngineNewWindowRequest *>(asked)->requestedUrl();
+    const QString address = url.toString(QUrl::FullyEncoded);
+    if (!(interceptNavigation && interceptNavigation(address)) && Address::isWeb(address))
+        loadURL(address);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/WebView.h"
+
+#include <QUrl>
+
+class QQuickItem;
+class QQuickView;
+class QQuickWebEngineProfile;
+class QQmlComponent;
+class QWebEngineHistory;
+
+/// Makes Qt WebEngine views in a window, above all else that it shows.
+class EngineWebViewFactory : public QObject, public WebViewFactory
+{
+public:
+    /// Must be called before the Qt application object is made.
+    static void prepareEngine();
+
+    EngineWebViewFactory(QQuickView &window, QString profileFolder);
+    ~EngineWebViewFactory() override;
+
+    WebView *create(Kind kind) override;
+    void clearCookies() override;
+
+    /// The engine's own item for a view; the first one starts the engine.
+    QQuickItem *createItem(Kind kind);
+
+private:
+    QQuickWebEngineProfile *profile(Kind kind);
+
+    QQuickView &m_window;
+    QString m_profileFolder;
+    std::unique_ptr<QQmlComponent> m_component;
+    std::unique_ptr<QQuickWebEngineProfile> m_profiles[2];
+};
+
+/// The engine must not be re-entered from its own notices, in which the application often acts; so every
+/// command waits for the next turn of the event loop. The item is made when the first page is loaded.
+class EngineWebView : public WebView
+{
+    Q_OBJECT
+
+public:
+    EngineWebView(EngineWebViewFactory &factory, WebViewFactory::Kind kind);
+    ~EngineWebView() override;
+
+    bool loadURL(const QString &address) override;
+    QString location() const override;
+    bool isHistoryBackEnabled() const override;
+    bool isHistoryForwardEnabled() const override;
+    void historyBack() override;
+    void historyForward() override;
+    void clearHistory() override;
+    void reload() override;
+    void setViewPort(const QRectF &viewPort) override;
+
+private slots:
+    void onLoadReported(const QVariant &report);
+    void onNavigationAsked(QObject *asked);
+    void onNewWindowAsked(QObject *asked);
+
+private:
+    void runScript(const QString &script) override;
+    void later(const std::function<void()> &command);
+    void startRequestedLoad();
+    void placeItem();
+
+    EngineWebViewFactory &m_factory;
+    WebViewFactory::Kind m_kind;
+    std::unique_ptr<QQuickItem> m_item;
+    QUrl m_requested; ///< a load that has not been handed to the engine yet
+    QUrl m_awaited;   ///< one that the engine has not begun yet: what ends meanwhile is an older load
+};

@@ -1,0 +1,20 @@
+import QtQml
+import QtWebEngine
+
+// The engine offers its view to QML only; EngineWebView drives it and hears it through these signals.
+WebEngineView {
+    property bool opensFiles: false
+
+    signal loadReported(var info)
+    signal navigationAsked(QtObject request)
+    signal newWindowAsked(QtObject request)
+
+    audioMuted: !visible
+    settings.localContentCanAccessRemoteUrls: opensFiles
+    settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
+
+    onContextMenuRequested: request => request.accepted = true
+    onLoadingChanged: info => loadReported(info)
+    onNavigationRequested: request => navigationAsked(request)
+    onNewWindowRequested: request => newWindowAsked(request)
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QVariant>
+
+/// Merges the records that a sync brought into the "history" table: a new book is listed as not downloaded, a
+/// known one takes the values that its record has, and one that was deleted here stays deleted. Anything but
+/// a list of objects with a contentID is skipped. False when a statement failed; the other records are merged
+/// all the same.
+bool mergeIntoHistory(const QVariant &records);

@@ -1,0 +1,111 @@
+#include "shell/MarkerBridge.h"
+
+#include "components/parva/Screens.h"
+#include "components/parva/navigation/brelo_viewMode.h"
+#include "platform/Addresses.h"
+#include "platform/TextCodecs.h"
+#include "shell/CloudSync.h"
+#include "shell/ServerControl.h"
+#include "shell/ShellLog.h"
+#include "shell/WebViewManager.h"
+#include "store/SharedData.h"
+
+namespace {
+
+/// The argument of `marker/argument` (with the given separator) or of `marker('argument'`.
+std::optional<QString> argumentOf(const QString &location, const QString &marker, const QString &separator)
+{
+    if (separator.isEmpty())
+        return QString();
+    if (location.contains(marker + separator))
+        return location.section(marker + separator, 1, 1);
+    if (location.contains(marker + "('"))
+        return location.section(marker + "('", 1).section('\'', 0, 0);
+    return std::nullopt;
+}
+
+} // namespace
+
+bool MarkerBridge::onLocationChange(const QString &encodedLocation)
+{
+    static const struct {
+        const char *name;
+        const char *separator; ///< empty for a marker without an argument
+        void (MarkerBridge::*answer)(const QString &);
+    } markers[] = {{"breloApiCallback", "/", &MarkerBridge::breloApiCallback},
+                   {"getBreloApiPort", "", &MarkerBridge::getBreloApiPort},
+                   {"setBreloApiSync", "?", &MarkerBridge::setBreloApiSync},
+                   {"breloApiDirect", "/", &MarkerBridge::breloApiDirect}};
+
+    const QString location = Text::unescape(encodedLocation);
+    doOfflineDebug("onLocationChange currLocation: ", Address::withoutQuery(location));
+    for (const auto &[name, separator, answer] : markers) {
+        if (!location.contains(name))
+            continue;
+        if (const auto argument = argumentOf(location, name, separator))
+            (this->*answer)(*argument);
+        return true;
+    }
+    return false;
+}
+
+void MarkerBridge::breloApiCallback(const QString &name)
+{
+    doOfflineDebug("Call listen callbackFuncName: ", Address::withoutQuery(name));
+    listenAgain();
+    if (name == "getSyncDB2") {
+        m_sync.getSyncDB2Func();
+    } else if (Text::isFunctionName(name)) {
+        const QString call = portCall(name);
+        doOfflineDebug("Call listen Javascript: ", call);
+        if (m_webViews.offlineSwv().viewPort().isEmpty())
+            m_webViews.onlineSwvCallJavascript(call);
+        else
+            m_webViews.offlineSwvCallJavascript(call);
+    }
+}
+
+void MarkerBridge::getBreloApiPort(const QString &)
+{
+    listenAgain();
+    m_webViews.onlineSwvCallJavascript(portCall("setBreloApiPort"));
+}
+
+void MarkerBridge::setBreloApiSync(const QString &data)
+{
+    m_sync.onPullMessage(data);
+}
+
+void MarkerBridge::breloApiDirect(const QString &text)
+{
+    doOfflineDebug("onLocationChange breloApiDirect DirecCallFuncName: ", Address::withoutQuery(text));
+    listenAgain();
+    if (!text.contains('?')) {
+        m_sync.getSyncDB2Func();
+    } else if (const auto pairs = Text::deserialize(text.section('?', 1))) {
+        QVariantMap record;
+        for (const auto [name, value] : pairs->asKeyValueRange())
+            record.insert(name, value);
+        SharedData::setUpdateSyncObj(record);
+        m_sync.updateSyncDB();
+    }
+}
+
+/// iOS reclaims the sockets of a suspended application without notice, so there the server starts afresh.
+void MarkerBridge::listenAgain()
+{
+    if (SharedData::getDeviceOS() == "IOS")
+        m_server.listenShutdown();
+    m_server.listen();
+}
+
+QString MarkerBridge::portCall(const QString &function) const
+{
+    return Text::javascriptCall(function, {QString::number(m_server.port())});
+}
+
+void MarkerBridge::doOfflineDebug(const QString &label, const QString &value)
+{
+    m_app.screens().viewMode().appendLog(label + ' ' + value);
+    shellLog().info(label, value);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/WebView.h"
+
+class AppRoot;
+
+/// A web view with its place in the window, which it keeps through a resize.
+class PlacedWebView : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Place {
+        Hidden,
+        WithFooter,
+        WithoutFooter,
+        ParkedForSync,
+        ParkedForLogout,
+        Reader,
+        UnderDebugHeader
+    };
+
+    PlacedWebView(AppRoot &app, WebViewFactory &factory, WebViewFactory::Kind kind);
+
+    /// Asked for every navigation of this view and of those that replace it; true cancels it.
+    std::function<bool(const QString &location)> interceptNavigation;
+
+    WebView &view() const { return *m_view; }
+    void moveTo(Place place);
+    void layOut() { moveTo(m_place); }
+    /// Disposes the view and makes a new, hidden one without a page.
+    void flush();
+
+signals:
+    void complete();
+    void error();
+
+private:
+    QRectF rectangle(Place place) const;
+
+    AppRoot &m_app;
+    WebViewFactory &m_factory;
+    WebViewFactory::Kind m_kind;
+    WebView *m_view = nullptr;
+    Place m_place = Hidden;
+};

@@ -1,0 +1,70 @@
+#include "shell/ServerControl.h"
+
+#include "shell/ShellLog.h"
+#include "store/BreloData.h"
+#include "store/StorageLayout.h"
+
+namespace {
+
+constexpr auto watchdogInterval = 3000ms;
+
+void logging(const QString &line)
+{
+    shellLog().info("HttpListener logging: ", line);
+}
+
+} // namespace
+
+ServerControl::ServerControl(ServerHost &host, Clock &clock, const StorageLayout &storage,
+                             HttpListener::PortPicker pickPort)
+    : m_host(host), m_clock(clock), m_storage(storage), listener(host, clock, logging, std::move(pickPort)),
+      lsCheckTimer(clock)
+{
+    listener.setService(nullptr);
+}
+
+void ServerControl::preListen()
+{
+    if (!QFileInfo(m_storage.docRoot()).isDir()) {
+        shellLog().error("docroot path is not found.");
+        return;
+    }
+    service.emplace(m_storage, m_host, m_clock).autoIndex = true;
+    listener.setService(&*service);
+}
+
+void ServerControl::listen()
+{
+    tryToListen("root listen listener Error");
+}
+
+void ServerControl::httpTryExecution()
+{
+    if (!lsCheckTimer.running())
+        lsCheckTimer.startRepeating(watchdogInterval, [this] { tryToListen("listener.listening NG Error"); });
+}
+
+QString ServerControl::loopbackAddress(const QString &location)
+{
+    listen();
+    const QString base = "http://localhost:" + QString::number(port());
+    if (location.startsWith('/'))
+        return base + location;
+    static const QRegularExpression loopback(R"(\Ahttp://(?:localhost|127\.0\.0\.1):(\d+)(?=/))");
+    const QRegularExpressionMatch match = loopback.match(location);
+    return m_portsUsed.contains(match.captured(1).toInt()) ? base + location.mid(match.capturedEnd())
+                                                           : location;
+}
+
+void ServerControl::tryToListen(const char *failurePrefix)
+{
+    if (listening())
+        return;
+    try {
+        listener.listen(BreloData::getLocalWebServerPORT().toInt(), BreloData::getLocalWebServerIPaddress());
+        m_portsUsed.insert(port());
+        shellLog().info("Listening on port", port());
+    } catch (const std::runtime_error &error) {
+        shellLog().warn(failurePrefix, error.what());
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "components/WebViews.h"
+#include "shell/OnlineLoad.h"
+#include "shell/PlacedWebView.h"
+
+class ServerControl;
+
+/// Owns the two web views and runs the load procedures. The server's watchdog rests during an online load.
+class WebViewManager : public QObject, public WebViews
+{
+public:
+    WebViewManager(AppRoot &app, WebViewFactory &factory, ServerControl &server);
+
+    /// Hands every navigation that a page starts, in either view, to `intercept`; true cancels it.
+    void interceptNavigations(const std::function<bool(const QString &location)> &intercept);
+    /// Gives both views their rectangles for the present size of the window.
+    void layOut();
+
+    WebView &onlineSwv() override { return m_online.view(); }
+    WebView &offlineSwv() override { return m_offline.view(); }
+    QString offlineLocation() const { return m_offline.view().location(); }
+
+    void onlineSwvLoad(const QString &url) override;
+    void onlineSwvLoadLogin(const QString &urlpath, const LoadListener &listener = {}) override;
+    void onlineSwvLoadLoginBreloWeb(const QString &urlpath) override;
+    void onlineSwvLoadLogout(const QString &urlpath, const std::function<void()> &done) override;
+    /// Loads the sync page out of sight and hands it the identity, provided that it is still the page's site.
+    void onlineSwvLoadwithEvent(const QString &urlpath, const QString &cognitoID, const QString &token,
+                                const std::function<void()> &failed);
+    bool onlineSwvHolds(const QString &site) override;
+    void onlineSwvVisible() override { m_online.moveTo(PlacedWebView::WithFooter); }
+    void onlineSwvVisibleNoFooter() override { m_online.moveTo(PlacedWebView::WithoutFooter); }
+    void onlineSwvUnVisible() override { m_online.moveTo(PlacedWebView::Hidden); }
+    void onlineSwvBlank() override;
+    void onlineSwvFlush() override;
+    void onlineSwvCallJavascript(const QString &call) { onlineSwv().call(call); }
+
+    void offlineSwvLoad(const QString &url) override;
+    void offlineSwvLoadwithEvent(const QString &urlpath, const QString &queryparam) override;
+    void offlineSwvVisible(bool underDebugHeader = false) override;
+    void offlineSwvUnVisible() { m_offline.moveTo(PlacedWebView::Hidden); }
+    void offlineSwvFlush();
+    void offlineSwvCallJavascript(const QString &call) { offlineSwv().call(call); }
+
+    void leavePage() override;
+
+private:
+    OnlineLoad::Plan attemptsAt(const QString &url, Clock::Duration timeOut);
+    OnlineLoad::Plan pageLoad(const QString &url, PlacedWebView::Place place,
+                              const LoadListener &listener = {});
+    void startHistoryAt(const QString &url);
+    void onLocationChangeError();
+
+    AppRoot &m_app;
+    WebViewFactory &m_factory;
+    ServerControl &m_server;
+    PlacedWebView m_online;
+    PlacedWebView m_offline;
+    OnlineLoad m_load;
+    bool m_onlineFailed = false; ///< the online view's last load failed or was given up
+    QString m_historySite;
+    QString m_callForStartPage;
+};

@@ -1,0 +1,107 @@
+#include "support/WindowDriver.h"
+
+#include <QQmlEngine>
+#include <QTest>
+
+namespace {
+
+void collect(QQuickItem *item, const QStringList &names, QList<QQuickItem *> &found)
+{
+    if (!item->isVisible())
+        return;
+    const bool matches = item->objectName() == names.first();
+    if (matches && names.size() == 1)
+        found << item;
+    for (QQuickItem *child : item->childItems())
+        collect(child, matches && names.size() > 1 ? names.mid(1) : names, found);
+}
+
+void scrollIntoView(QQuickItem *item)
+{
+    for (QQuickItem *outer = item->parentItem(); outer; outer = outer->parentItem()) {
+        if (!outer->inherits("QQuickFlickable"))
+            continue;
+        const QPointF middle = item->mapToItem(outer, item->boundingRect().center());
+        const QPointF offset = middle - outer->boundingRect().center();
+        if (middle.x() < 0 || middle.x() >= outer->width())
+            outer->setProperty("contentX", outer->property("contentX").toDouble() + offset.x());
+        if (middle.y() < 0 || middle.y() >= outer->height())
+            outer->setProperty("contentY", outer->property("contentY").toDouble() + offset.y());
+    }
+}
+
+} // namespace
+
+WindowDriver::WindowDriver(QQuickView &window) : m_window(window)
+{
+    m_warnings =
+        QObject::connect(window.engine(), &QQmlEngine::warnings, [](const QList<QQmlError> &warnings) {
+            for (const QQmlError &warning : warnings)
+                ADD_FAILURE() << warning.toString().toStdString();
+        });
+}
+
+WindowDriver::~WindowDriver()
+{
+    QObject::disconnect(m_warnings);
+    if (testing::Test::HasFailure() && m_window.isVisible())
+        screenshot(QString("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+}
+
+QList<QQuickItem *> WindowDriver::findAll(const QString &path) const
+{
+    QList<QQuickItem *> found;
+    collect(m_window.contentItem(), path.split('/'), found);
+    return found;
+}
+
+QQuickItem *WindowDriver::find(const QString &path) const
+{
+    const QList<QQuickItem *> found = findAll(path);
+    return found.value(found.size() - 1);
+}
+
+QString WindowDriver::textOf(const QString &path) const
+{
+    const QQuickItem *item = find(path);
+    return item ? item->property("text").toString() : QString();
+}
+
+void WindowDriver::click(const QString &path)
+{
+    if (!waitFor([&] { return shows(path); }))
+        throw std::runtime_error("nothing shows " + path.toStdString());
+    frame();
+    QQuickItem *item = find(path);
+    scrollIntoView(item);
+    clickAt(item->mapToScene(item->boundingRect().center()));
+}
+
+void WindowDriver::clickAt(QPointF position)
+{
+    QTest::mouseMove(&m_window, position.toPoint());
+    QTest::mouseClick(&m_window, Qt::LeftButton, {}, position.toPoint());
+}
+
+void WindowDriver::press(Qt::Key key)
+{
+    QTest::keyClick(&m_window, key);
+}
+
+void WindowDriver::type(const QString &text)
+{
+    for (const char character : text.toLatin1())
+        QTest::keyClick(&m_window, character);
+}
+
+QImage WindowDriver::frame()
+{
+    QCoreApplication::processEvents();
+    return m_window.grabWindow();
+}
+
+void WindowDriver::screenshot(const QString &name)
+{
+    QDir().mkpath(SCREENSHOT_FOLDER);
+    frame().save(SCREENSHOT_FOLDER "/" + QString(name).replace('/', '-') + ".png");
+}
