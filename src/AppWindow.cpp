@@ -2,6 +2,7 @@
 
 #include "BreloBook.h"
 #include "components/Metrics.h"
+#include "components/parva/shelf/CoverProvider.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -16,6 +17,7 @@ AppWindow::AppWindow(QQuickView &window, BreloBook &app) : m_window(window), m_a
     window.setMinimumSize(QSize(320, 320).boundedTo(app.size().toSize()));
     window.resize(app.size().toSize());
     window.engine()->addImportPath("qrc:/");
+    window.engine()->addImageProvider(CoverProvider::name, new CoverProvider);
     Metrics::provide(*window.engine(), app.metrics());
     m_splash =
         create("brelo_SplashScreenImage.qml", {{"control", QVariant::fromValue(&app.screens().splash)}});

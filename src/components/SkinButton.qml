@@ -9,6 +9,8 @@ Item {
     property Control control
     property ButtonSkin skin
     property string accessibleName: label
+    // How far the focus ring stands off, for a button over a picture on which it would be lost.
+    property real focusMargin: 0
     readonly property string label: control?.text ?? ""
     readonly property bool selected: control?.selected ?? false
     readonly property bool hovered: enabled && pointer.containsMouse
@@ -73,6 +75,7 @@ Item {
     Rectangle {
         objectName: "focusRing"
         anchors.fill: parent
+        anchors.margins: -host.focusMargin
         visible: host.activeFocus
         color: "transparent"
         radius: Theme.radius

@@ -21,6 +21,10 @@ QtObject {
     readonly property color shadow: "#000000"
     readonly property color dimming: "#6614283C"
     readonly property color focusRing: "#0B4A6B"
+    readonly property color board: "#D3DDE6"
+    readonly property color seriesGround: "#D5EAF7"
+    readonly property color coverEdge: "#2214283C"
+    readonly property color tickedVeil: "#332CA6E0"
     readonly property var titleBar: ["#F4FAFE", "#ECF6FC"]
     readonly property var inactiveAlertTitleBar: ["#EAEAEA", "#CECECE"]
     readonly property var inactiveBadgeTitleBar: ["#EAEAEA", "#F2F2F2"]
@@ -30,18 +34,21 @@ QtObject {
             "down": ["#999999", "#999999"]
         })
     readonly property string fontFamily: "Inter"
+    readonly property int tinySize: 8 // only on the smallest tiles
     readonly property int captionSize: 11
     readonly property int smallSize: 13
     readonly property int bodySize: 15
     readonly property int headingSize: 17
     readonly property int titleSize: 22
     readonly property int radius: 10
+    readonly property int coverRadius: 7
     readonly property int gap: 8
     readonly property int margin: 16
     readonly property int touchSize: 44 // the least that a finger hits with ease
     readonly property int iconSize: 24
     readonly property int statusIconSize: 40
     readonly property int photoSize: 64
+    readonly property int illustrationHeight: 150
     readonly property int readingWidth: 560 // the widest that a column of rows or text grows
     readonly property int popupWidth: 360
     readonly property int popupRadius: 14

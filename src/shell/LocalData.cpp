@@ -39,7 +39,6 @@ void LocalData::reinitializeAll()
     screens.mybook().endDownloads();
     screens.badgeInfo().endBakingRuns();
     m_sync.reset();
-    SharedData::setDownloadSeriesId("");
 
     progress.setText("Database Initializing");
     m_loginType = db.getSettingLoginType();
@@ -53,6 +52,8 @@ void LocalData::reinitializeAll()
 
     progress.setText("Starting new process");
     initRows();
+    // A download or a sync would otherwise show the next learner the tiles of the last.
+    screens.mybook().showIcon();
     m_app.router().pageSelect("FtLogout");
 }
 

@@ -1,11 +1,128 @@
 #include "components/parva/shelf/brelo_mybook.h"
 
+#include "components/ConfirmPopup.h"
 #include "components/parva/navigation/PageRouter.h"
+#include "components/parva/shelf/ShelfEditing.h"
+#include "store/LoginType.h"
 #include "store/SharedData.h"
+#include "store/SqliteBrelo.h"
 
 brelo_mybook::brelo_mybook(QObject *owner) : Screen(owner, "brelo_mybook")
 {
+    mybook_selectBtn.onClick(this, &brelo_mybook::mybook_selectBtn_clickHandler);
+    mybook_cancelBtn.onClick(this, &brelo_mybook::showIcon);
+    mybook_deleteBtn.onClick(this, &brelo_mybook::mybook_deleteBtn_clickHandler);
+    mybook_seriesBtn.onClick(this, &brelo_mybook::mybook_seriesBtn_clickHandler);
+    mybook_seriesBtn2.onClick(this, &brelo_mybook::mybook_seriesBtn_clickHandler2);
     mybook_synchroBtn.onClick(this, &brelo_mybook::mybook_synchroBtn_clickHandler);
+    myBook_series_backtoMybookBtn.onClick(this, &brelo_mybook::showIcon);
+    connect(this, &brelo_mybook::sycnBtnVisibleChanged, this, &brelo_mybook::showSyncButton);
+    connect(&m_downloads, &ShelfDownloads::bookArrived, this, &brelo_mybook::dispHistoryList);
+
+    // A download or a sync shows the shelf without drawing it, and may be the first to show it.
+    mybook_resizeHandler();
+}
+
+void brelo_mybook::showIcon()
+{
+    SharedData::setEpubDownLoading(false);
+    shelf.listTopLevel(setShelfHGap());
+    openView("");
+}
+
+void brelo_mybook::showSeriesIcon(const QString &seriesId)
+{
+    shelf.listSeries(seriesId, setShelfHGap());
+    openView(seriesId);
+}
+
+void brelo_mybook::dispHistoryList()
+{
+    m_app.networkMonitor();
+    if (const QString openSeries = SharedData::getDownloadSeriesId(); !openSeries.isEmpty())
+        showSeriesIcon(openSeries);
+    else
+        showIcon();
+}
+
+void brelo_mybook::mybook_download_progressHandler()
+{
+    m_downloads.request(SharedData::getQueryParams());
+    setVisible(true);
+}
+
+/// Five tiles and their six gaps fill a tablet's width, three and their four a phone's.
+void brelo_mybook::mybook_resizeHandler()
+{
+    static const QHash<QString, int> gapsAcross{{"tablet", 21}, {"smartPhone", 13}};
+    const int gaps = gapsAcross.value(SharedData::getDeviceType());
+    setSetShelfHGap(gaps ? int(m_app.size().width() / gaps) : 0);
+    showIcon();
+}
+
+/// Sets everything around the tiles that have just been listed.
+void brelo_mybook::openView(const QString &seriesId)
+{
+    SharedData::setDownloadSeriesId(seriesId);
+    header_myBook.setVisible(seriesId.isEmpty());
+    header_myBook_series.setVisible(!seriesId.isEmpty());
+    mybook_cautionText.setVisible(shelf.tiles().isEmpty());
+    showControls(false);
+}
+
+void brelo_mybook::showControls(bool selecting)
+{
+    const auto offer = [](Control &button, bool offered) {
+        button.setVisible(offered);
+        button.setEnabled(offered);
+    };
+    setSelectState(selecting);
+    mybooksTitleText.setVisible(!selecting);
+    offer(mybook_selectBtn, !selecting && !shelf.tiles().isEmpty());
+    for (Control *button : {&mybook_cancelBtn, &mybook_deleteBtn, &mybook_seriesBtn, &mybook_seriesBtn2})
+        offer(*button, selecting);
+    showSyncButton();
+}
+
+void brelo_mybook::showSyncButton()
+{
+    mybook_synchroBtn.setVisible(!selectState() && SharedData::getNetStatus() &&
+                                 LoginType::provider(SqliteBrelo::getInstance().getSettingLoginType()));
+}
+
+void brelo_mybook::mybook_selectBtn_clickHandler()
+{
+    for (ShelfTile *tile : shelf.tiles())
+        tile->thumb_chkBox.setVisible(true);
+    showControls(true);
+}
+
+void brelo_mybook::mybook_deleteBtn_clickHandler()
+{
+    ConfirmPopup::ask(this, m_app.popups(), "delete",
+                      "Are you sure you want to delete this book from My Books?", [this] {
+                          mybook_deleteBtn_clickHandler2();
+                          m_app.router().pageSelect("FtMyBookBtn");
+                      });
+}
+
+void brelo_mybook::mybook_deleteBtn_clickHandler2()
+{
+    ShelfEditing::remove(shelf.ticked(), m_app.storage());
+    // An armed sync turns the page request that follows into its own, which draws nothing.
+    showIcon();
+}
+
+void brelo_mybook::mybook_seriesBtn_clickHandler()
+{
+    ShelfEditing::group(shelf.ticked());
+    showIcon();
+}
+
+void brelo_mybook::mybook_seriesBtn_clickHandler2()
+{
+    ShelfEditing::ungroup(shelf.ticked());
+    showIcon();
 }
 
 void brelo_mybook::mybook_synchroBtn_clickHandler()

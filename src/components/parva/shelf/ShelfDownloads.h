@@ -1,0 +1,43 @@
+#pragma once
+
+#include "store/DownloadQueue.h"
+
+class AppRoot;
+class mybook_alertMsg;
+
+/// Runs the downloads under the shelf's popup. The popup speaks only of the latest request: an earlier one
+/// goes on without a word.
+class ShelfDownloads : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr Clock::Duration startDelay = 500ms;
+
+    ShelfDownloads(AppRoot &app, mybook_alertMsg &popup);
+
+    /// Opens the popup; the download starts after the delay, or when its turn comes.
+    void request(const QVariant &bookRecord);
+    /// Ends every download, removes what an unfinished one wrote and closes the popup.
+    void rollBack();
+    /// Ends every download and closes the popup.
+    void endAll();
+
+signals:
+    void bookArrived();
+
+private:
+    void epubDownloadAndZip(const QVariant &bookRecord);
+    void mybook_download_progressHandler2();
+    void mybook_download_completeHandler();
+    void report(const QString &text, const QString &label);
+    /// Requests end in their order, so the one that runs is the latest when it is the only one left.
+    bool latestIsRunning() const { return m_unfinished == 1; }
+
+    Clock &m_clock;
+    mybook_alertMsg &m_popup;
+    DownloadQueue m_queue;
+    /// The start delays last for as long as this does.
+    std::unique_ptr<QObject> m_delays = std::make_unique<QObject>();
+    int m_unfinished = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+
+class ShelfTile;
+class StorageLayout;
+
+/// What select mode does to the rows and files of the ticked tiles. A tile whose row is no longer listed is
+/// skipped; a statement that fails is logged and stops nothing.
+namespace ShelfEditing {
+
+/// The history rows stay, marked as deleted, so that a sync does not bring the books back.
+void remove(const QList<ShelfTile *> &tiles, const StorageLayout &storage);
+/// Makes one new series of the books and of all books of the series.
+void group(const QList<ShelfTile *> &tiles);
+void ungroup(const QList<ShelfTile *> &tiles);
+
+} // namespace ShelfEditing
