@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 // A skin or a picture that does not load warns, and a warning fails the test.
-// BRELO_SCREENSHOTS=<folder> keeps the sheets for a look.
 TEST(GalleryTest, EverySkinDrawsInEveryStateOnEveryDevice)
 {
     LoginButtonFace frame1(nullptr, "frame1");
@@ -20,6 +19,7 @@ TEST(GalleryTest, EverySkinDrawsInEveryStateOnEveryDevice)
             stage.expose(*face);
         }
         stage.show(QUrl::fromLocalFile(QFileInfo(__FILE__).dir().filePath("Gallery.qml")));
-        EXPECT_FALSE(stage.picture(QString("gallery-") + name).isNull());
+        EXPECT_FALSE(stage.frame().isNull());
+        stage.screenshot(QString("gallery-") + name);
     }
 }

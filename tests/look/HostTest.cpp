@@ -33,7 +33,7 @@ TEST_F(HostTest, ThePointerAndTheControlDriveTheSkin)
         EXPECT_EQ(state(), "up" + suffix);
         stage.hover("tab");
         EXPECT_EQ(state(), "over" + suffix);
-        stage.press("tab");
+        stage.hold("tab");
         EXPECT_EQ(state(), "down" + suffix);
         stage.release("tab");
         EXPECT_EQ(state(), "over" + suffix);
@@ -62,7 +62,7 @@ TEST_F(HostTest, TheKeyboardAndAScreenReaderReachAButton)
 {
     showTab();
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_A})
-        stage.key(key);
+        stage.press(key);
     EXPECT_EQ(clicks.size(), 3);
     EXPECT_TRUE(stage.item("focusRing")->isVisible());
 
@@ -72,7 +72,7 @@ TEST_F(HostTest, TheKeyboardAndAScreenReaderReachAButton)
     EXPECT_EQ(clicks.size(), 4);
 
     tab.setVisible(false);
-    stage.key(Qt::Key_Space);
+    stage.press(Qt::Key_Space);
     EXPECT_EQ(clicks.size(), 4);
 }
 
@@ -111,7 +111,7 @@ TEST_F(HostTest, AHeaderTitleIsCentredUntilTheButtonsNeedTheRoom)
     EXPECT_EQ(stage.box("left").center().y(), 43);
 
     bar->setProperty("title", "An Introduction to Almost Everything");
-    stage.picture("header");
+    stage.screenshot("header");
     EXPECT_EQ(stage.value("headerTitle", "truncated"), true);
     EXPECT_GT(stage.box("headerTitle").left(), stage.box("left").right());
     EXPECT_LT(stage.box("headerTitle").right(), stage.box("right").left());

@@ -60,21 +60,21 @@ TEST_F(PopupLayerTest, AModalPopupBlocksWhatIsBeneathTheLayerButNotWhatIsAbove)
 
 TEST_F(PopupLayerTest, TheKeyboardStaysInTheTopPopupAndThenReturns)
 {
-    stage.key(Qt::Key_Tab);
+    stage.press(Qt::Key_Tab);
     ASSERT_EQ(stage.focusName(), "beneath");
     progress.openBusy("Loading ...", "CANCEL");
     ask();
-    stage.key(Qt::Key_Return);
+    stage.press(Qt::Key_Return);
     for (const char *name : {"cancelBtn", "yesBtn", "cancelBtn", "yesBtn"}) {
-        stage.key(Qt::Key_Tab);
+        stage.press(Qt::Key_Tab);
         EXPECT_EQ(stage.focusName(), name);
     }
-    stage.picture("popup-confirm");
+    stage.screenshot("popup-confirm");
     EXPECT_EQ(stage.value("alertWin", "skinState"), "inactiveWithControlBar");
-    stage.key(Qt::Key_Space);
+    stage.press(Qt::Key_Space);
     EXPECT_EQ(clicks, QStringList{"yes"});
 
-    stage.key(Qt::Key_Tab);
+    stage.press(Qt::Key_Tab);
     EXPECT_EQ(stage.focusName(), "alertTextButtonId");
     progress.close();
     EXPECT_TRUE(waitFor([&] { return stage.focusName() == "beneath"; }));
@@ -83,12 +83,12 @@ TEST_F(PopupLayerTest, TheKeyboardStaysInTheTopPopupAndThenReturns)
 TEST_F(PopupLayerTest, AStatusPopupShowsItsPartsInTheMiddleOfASmallWindow)
 {
     progress.openBusy("Downloading ... 42%", "CANCEL");
-    stage.picture("popup-busy");
+    stage.screenshot("popup-busy");
     EXPECT_EQ(stage.value("mybook_busy", "running"), true);
     EXPECT_FALSE(stage.item("mybook_checkmark")->isVisible());
 
     progress.showDone(QString("<b>Completed</b>").repeated(200));
-    stage.picture("popup-done");
+    stage.screenshot("popup-done");
     EXPECT_EQ(stage.value("mybook_busy", "running"), false);
     EXPECT_TRUE(stage.item("mybook_checkmark")->isVisible());
     const QRectF window = stage.box("alertWin");

@@ -93,10 +93,10 @@ TEST(SkinTest, PictureAndAlertButtonsLookTheSameInEveryState)
                 .show(QString("Rectangle { width: 200; height: 50; color: 'gray'; %1 { label: 'Label' } }")
                           .arg(type))
                 ->childItems()[0];
-        const QImage first = stage.picture();
+        const QImage first = stage.frame();
         for (const char *state : {"up", "over", "down"}) {
             skin->setProperty("currentState", state);
-            EXPECT_TRUE(stage.picture() == first) << type.toStdString() << ' ' << state;
+            EXPECT_TRUE(stage.frame() == first) << type.toStdString() << ' ' << state;
         }
     }
 }
@@ -223,8 +223,8 @@ TEST(SkinTest, LoginButtonsThatShareAFaceChangeFrameTogether)
         QString where;
         int frame;
     } steps[] = {
-        {&Stage::hover, "login", 2},    {&Stage::press, "login", 2},     {&Stage::release, "login", 1},
-        {&Stage::press, "login", 2},    {&Stage::hover, "elsewhere", 1}, {&Stage::release, "elsewhere", 1},
+        {&Stage::hover, "login", 2},    {&Stage::hold, "login", 2},      {&Stage::release, "login", 1},
+        {&Stage::hold, "login", 2},     {&Stage::hover, "elsewhere", 1}, {&Stage::release, "elsewhere", 1},
         {&Stage::hover, "settings", 2}, {&Stage::hover, "elsewhere", 1},
     };
     for (const auto &step : steps) {
@@ -238,10 +238,10 @@ TEST(SkinTest, TheBackgroundRectangleDrawsItsFields)
     Stage stage;
     QQuickItem *panel = stage.show("BackGroundRect { weight: 4; strokeColor: 0xFF }");
     EXPECT_EQ(panel->size(), QSizeF(400, 300));
-    EXPECT_EQ(stage.picture().pixelColor(50, 50).name(), "#000000");
+    EXPECT_EQ(stage.frame().pixelColor(50, 50).name(), "#000000");
     panel->setProperty("fillColor", 0x00A6E0);
-    EXPECT_EQ(stage.picture().pixelColor(50, 50).name(), "#00a6e0");
-    EXPECT_EQ(stage.picture().pixelColor(1, 50).name(), "#0000ff");
+    EXPECT_EQ(stage.frame().pixelColor(50, 50).name(), "#00a6e0");
+    EXPECT_EQ(stage.frame().pixelColor(1, 50).name(), "#0000ff");
 }
 
 } // namespace

@@ -3,56 +3,37 @@
 #include "components/Metrics.h"
 
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QTest>
 
-namespace {
-
-QQuickItem *find(QQuickItem *item, const QString &name)
+Stage::Stage(const LayoutMetrics &metrics, QSize size) : WindowDriver(m_view)
 {
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = find(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-Stage::Stage(const LayoutMetrics &metrics, QSize size)
-{
-    Metrics::provide(m_engine, metrics);
-    m_engine.addImportPath("qrc:/");
-    m_engine.setOutputWarningsToStandardError(false);
-    QObject::connect(&m_engine, &QQmlEngine::warnings, [](const QList<QQmlError> &warnings) {
-        for (const QQmlError &warning : warnings)
-            ADD_FAILURE() << warning.toString().toStdString();
-    });
+    Metrics::provide(*m_view.engine(), metrics);
+    m_view.engine()->addImportPath("qrc:/");
     popups.setObjectName("popups");
     expose(popups);
-    m_window.resize(size);
-    m_window.show();
-    m_window.requestActivate();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
-    QTest::mouseMove(&m_window, {size.width() - 1, size.height() - 1});
+    m_view.resize(size);
+    m_view.show();
+    m_view.requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&m_view));
+    QTest::mouseMove(&m_view, {size.width() - 1, size.height() - 1});
 }
 
 void Stage::expose(QObject &object)
 {
-    m_engine.rootContext()->setContextProperty(object.objectName(), &object);
+    m_view.rootContext()->setContextProperty(object.objectName(), &object);
 }
 
 QQuickItem *Stage::show(const QString &qml)
 {
-    QQmlComponent component(&m_engine);
+    QQmlComponent component(m_view.engine());
     component.setData("import Brelo; import QtQuick; " + qml.toUtf8(), QUrl("qrc:/stage.qml"));
     return show(component);
 }
 
 QQuickItem *Stage::show(const QUrl &file)
 {
-    QQmlComponent component(&m_engine, file);
+    QQmlComponent component(m_view.engine(), file);
     return show(component);
 }
 
@@ -61,14 +42,14 @@ QQuickItem *Stage::show(QQmlComponent &component)
     if (!component.isReady())
         throw std::runtime_error(component.errorString().toStdString());
     m_root.reset(qobject_cast<QQuickItem *>(
-        component.createWithInitialProperties({{"parent", QVariant::fromValue(m_window.contentItem())}})));
-    picture();
+        component.createWithInitialProperties({{"parent", QVariant::fromValue(m_view.contentItem())}})));
+    frame();
     return m_root.get();
 }
 
 QQuickItem *Stage::item(const QString &name) const
 {
-    if (QQuickItem *found = find(m_window.contentItem(), name))
+    if (QQuickItem *found = findEvenHidden(name).value(0))
         return found;
     throw std::runtime_error("no item is named " + name.toStdString());
 }
@@ -80,70 +61,49 @@ QRectF Stage::box(const QString &name) const
 
 QString Stage::focusName() const
 {
-    return m_window.activeFocusItem() ? m_window.activeFocusItem()->objectName() : QString();
+    return m_view.activeFocusItem() ? m_view.activeFocusItem()->objectName() : QString();
 }
 
 QPoint Stage::middleOf(const QString &name)
 {
-    picture();
+    frame();
     return box(name).center().toPoint();
 }
 
 void Stage::hover(const QString &name)
 {
-    QTest::mouseMove(&m_window, middleOf(name));
+    QTest::mouseMove(&m_view, middleOf(name));
 }
 
-void Stage::press(const QString &name)
+void Stage::hold(const QString &name)
 {
-    QTest::mousePress(&m_window, Qt::LeftButton, {}, middleOf(name));
+    QTest::mousePress(&m_view, Qt::LeftButton, {}, middleOf(name));
 }
 
 void Stage::release(const QString &name)
 {
-    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, middleOf(name));
-}
-
-void Stage::click(const QString &name)
-{
-    QTest::mouseClick(&m_window, Qt::LeftButton, {}, middleOf(name));
+    QTest::mouseRelease(&m_view, Qt::LeftButton, {}, middleOf(name));
 }
 
 void Stage::doubleClick(const QString &name)
 {
-    QTest::mouseDClick(&m_window, Qt::LeftButton, {}, middleOf(name));
+    QTest::mouseDClick(&m_view, Qt::LeftButton, {}, middleOf(name));
 }
 
 void Stage::tap(const QString &name)
 {
     static QPointingDevice *const screen = QTest::createTouchDevice();
     const QPoint point = middleOf(name);
-    QTest::touchEvent(&m_window, screen).press(0, point);
-    QTest::touchEvent(&m_window, screen).release(0, point);
-    picture();
+    QTest::touchEvent(&m_view, screen).press(0, point);
+    QTest::touchEvent(&m_view, screen).release(0, point);
+    frame();
 }
 
 void Stage::drag(const QString &name, QPoint by)
 {
     const QPoint from = middleOf(name);
-    QTest::mousePress(&m_window, Qt::LeftButton, {}, from);
+    QTest::mousePress(&m_view, Qt::LeftButton, {}, from);
     for (int step = 1; step <= 5; ++step)
-        QTest::mouseMove(&m_window, from + by * step / 5);
-    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, from + by);
-}
-
-void Stage::key(Qt::Key key)
-{
-    QTest::keyClick(&m_window, key);
-}
-
-QImage Stage::picture(const QString &name)
-{
-    m_window.grabWindow();
-    QCoreApplication::processEvents();
-    const QImage image = m_window.grabWindow();
-    if (const QString folder = qEnvironmentVariable("BRELO_SCREENSHOTS");
-        !name.isEmpty() && !folder.isEmpty())
-        image.save(folder + '/' + name + ".png");
-    return image;
+        QTest::mouseMove(&m_view, from + by * step / 5);
+    QTest::mouseRelease(&m_view, Qt::LeftButton, {}, from + by);
 }

@@ -7,8 +7,6 @@ namespace {
 
 void collect(QQuickItem *item, const QStringList &names, QList<QQuickItem *> &found)
 {
-    if (!item->isVisible())
-        return;
     const bool matches = item->objectName() == names.first();
     if (matches && names.size() == 1)
         found << item;
@@ -49,6 +47,13 @@ WindowDriver::~WindowDriver()
 }
 
 QList<QQuickItem *> WindowDriver::findAll(const QString &path) const
+{
+    QList<QQuickItem *> found = findEvenHidden(path);
+    found.removeIf([](const QQuickItem *item) { return !item->isVisible(); });
+    return found;
+}
+
+QList<QQuickItem *> WindowDriver::findEvenHidden(const QString &path) const
 {
     QList<QQuickItem *> found;
     collect(m_window.contentItem(), path.split('/'), found);

@@ -16,7 +16,8 @@ public:
 
     /// The visible items of a name, from back to front. "outer/inner" looks only inside `outer`.
     QList<QQuickItem *> findAll(const QString &path) const;
-    /// The frontmost of them, or null.
+    QList<QQuickItem *> findEvenHidden(const QString &path) const;
+    /// The frontmost of the visible ones, or null.
     QQuickItem *find(const QString &path) const;
     bool shows(const QString &path) const { return find(path) != nullptr; }
     /// The property "text" of that item; empty when it is not shown.
