@@ -49,6 +49,7 @@ QtObject {
     readonly property int statusIconSize: 40
     readonly property int photoSize: 64
     readonly property int illustrationHeight: 150
+    readonly property int listCoverSize: 100
     readonly property int readingWidth: 560 // the widest that a column of rows or text grows
     readonly property int popupWidth: 360
     readonly property int popupRadius: 14

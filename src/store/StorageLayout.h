@@ -21,6 +21,7 @@ public:
     QString webProfile() const { return m_root + "/web"; }
     QString firstRunStaging() const { return m_root + "/data.partial"; }
     QString downloadStaging() const { return m_root + "/download.partial"; }
+    QString favoriteStaging() const { return m_root + "/favorite.partial"; }
     /// Holds folders while they are deleted in the background.
     QString trash() const { return m_root + "/trash"; }
 
@@ -31,6 +32,7 @@ public:
     QString defaultCover() const;
     QString workRoot() const { return docRoot() + "/tempwork"; }
     QString badgesRoot() const { return docRoot() + "/mybadges"; }
+    QString favoritesRoot() const { return docRoot() + "/sparereader/bookshelf"; }
 
     Path archive(const QString &name) const { return child(contentRoot(), name); }
     Path bookFolder(const QString &bookID) const { return child(contentRoot(), bookID); }
@@ -38,6 +40,7 @@ public:
     Path bookCover(const QString &bookID) const;
     /// The file that a row's bookIconPath names, when that lies in the cover folder.
     Path storedCover(const QString &bookIconPath) const;
+    Path favoriteFolder(const QString &contentID) const { return child(favoritesRoot(), contentID); }
     Path badgeFolder(const QString &contentID) const { return child(badgesRoot(), contentID); }
     Path badgeFile(const QString &contentID, const QString &relativePath) const;
     Path bakedBadge(const QString &contentID) const { return badgeFile(contentID, contentID + ".png"); }
