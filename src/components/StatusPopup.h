@@ -20,6 +20,9 @@ public:
     StatusPopup(QObject *owner, const QString &name, PopupManager &manager, const QString &title,
                 const QString &partPrefix = "logoutDelete_");
 
+    /// Addresses a class-wide popup, of which there is none: each owner writes to its own.
+    static void setTxt(const QString &) {}
+
     void openBusy(const QString &text, const QString &label);
     /// "OK" under the check mark.
     void showDone(const QString &text);

@@ -13,7 +13,7 @@ class DownloadQueue : public QObject
     Q_OBJECT
 
 public:
-    /// Time to read how one download ended before the next one takes over the popup.
+    /// Time for the shelf to show one book before the next download begins.
     static constexpr Clock::Duration pauseBetweenDownloads = 1s;
 
     /// Also puts back a book that an earlier process was killed in the middle of replacing.

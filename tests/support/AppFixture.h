@@ -1,33 +1,12 @@
 #pragma once
 
-#include "AppWindow.h"
-#include "BreloBook.h"
-#include "components/parva/AllScreens.h"
-#include "support/FakePlatform.h"
-#include "support/StoreFixture.h"
-#include "support/TestWebServer.h"
+#include "support/TestApp.h"
 #include "support/WindowDriver.h"
 
-/// The whole application on a manual clock and with scripted web views. Its files, sockets and database are
-/// real.
-class AppFixture : public testing::Test
+/// The application under test, with a driver for its window.
+class AppFixture : public testing::Test, protected TestApp
 {
 protected:
-    struct Device {
-        QString os = "windows";
-        QSize size{1024, 768};
-        double dpi = 96;
-    };
-    static inline const Device phone{"ios", {375, 667}, 163};
-
-    AppFixture();
-    ~AppFixture() override;
-
-    /// Constructs the application, ending a running one first; nothing has started yet.
-    void construct(const Device &device);
-    /// Constructs and starts it, up to its first page.
-    void launch(const Device &device);
-    void launch() { launch({}); }
     /// Shows the application in a real window, which `window` then drives.
     void openWindow();
     /// Stores an identity, as an earlier login would have.
@@ -35,32 +14,11 @@ protected:
     /// Asks the loopback server for a target such as "/testlog?{...}" and gives the whole reply.
     QByteArray request(const QString &target);
 
-    void select(const QString &pageId) { app->router().pageSelect(pageId); }
     /// The names of the screens that are shown, without the footer.
     QStringList shown() const;
-    Screens &screens() const { return app->screens(); }
-    static SqliteBrelo &db() { return SqliteBrelo::getInstance(); }
-    ScriptedWebView &online() const { return static_cast<ScriptedWebView &>(app->webViews().onlineSwv()); }
-    ScriptedWebView &offline() const { return static_cast<ScriptedWebView &>(app->webViews().offlineSwv()); }
 
-    QTemporaryDir folder;
-    QTemporaryDir installFolder;
-    StorageLayout storage{folder.path()};
-    /// Plays the home site, the proxy site and the badge host.
-    TestWebServer web;
-    Sites sites{.account = "http://account.test", .library = "http://library.test"};
-    ManualClock clock;
-    ScriptedWebViews webViews;
-    FakeLifecycle lifecycle;
-    FakeClipboard clipboard;
-    FakeUrlOpener urlOpener;
-    FakeKeyStore keyStore;
-    quint16 port = 0; ///< what the server is told to listen on; 0 for any free port
-    std::unique_ptr<BreloBook> app;
-    std::unique_ptr<QQuickView> view;
-    std::unique_ptr<AppWindow> content;
     std::unique_ptr<WindowDriver> window;
 
 private:
-    void end();
+    void end() override;
 };

@@ -30,6 +30,13 @@ void scrollIntoView(QQuickItem *item)
 
 } // namespace
 
+bool awaitsPictures(const QQuickItem *item)
+{
+    constexpr int loading = 2; // Image.Loading
+    return (item->inherits("QQuickImage") && item->property("status").toInt() == loading) ||
+           std::ranges::any_of(item->childItems(), awaitsPictures);
+}
+
 WindowDriver::WindowDriver(QQuickView &window) : m_window(window)
 {
     m_warnings =
@@ -105,8 +112,15 @@ QImage WindowDriver::frame()
     return m_window.grabWindow();
 }
 
+QImage WindowDriver::finishedFrame()
+{
+    frame();
+    EXPECT_TRUE(waitFor([this] { return !awaitsPictures(m_window.contentItem()); }));
+    return frame();
+}
+
 void WindowDriver::screenshot(const QString &name)
 {
     QDir().mkpath(SCREENSHOT_FOLDER);
-    frame().save(SCREENSHOT_FOLDER "/" + QString(name).replace('/', '-') + ".png");
+    finishedFrame().save(SCREENSHOT_FOLDER "/" + QString(name).replace('/', '-') + ".png");
 }

@@ -5,6 +5,9 @@
 #include <QQuickItem>
 #include <QQuickView>
 
+/// Whether a picture in the item, such as a cover, is still being decoded.
+bool awaitsPictures(const QQuickItem *item);
+
 /// Drives a real window by objectName, as a learner's hand would. A QML warning fails the test, and a failed
 /// test leaves a screenshot in the build's screenshots folder.
 class WindowDriver
@@ -31,6 +34,8 @@ public:
 
     /// Draws a frame, so that every layout is up to date, and gives its picture.
     QImage frame();
+    /// The same once every picture has been decoded.
+    QImage finishedFrame();
     /// Saves the window as screenshots/<name>.png.
     void screenshot(const QString &name);
 

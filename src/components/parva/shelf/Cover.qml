@@ -7,5 +7,6 @@ Image {
 
     asynchronous: true
     source: address && width > 0 ? address + "/" + (radius / width).toFixed(3) : ""
-    sourceSize: Qt.size(width, height)
+    sourceSize.width: width
+    sourceSize.height: height
 }

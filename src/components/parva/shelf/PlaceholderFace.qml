@@ -10,14 +10,23 @@ Item {
     readonly property int padding: Math.round(width / 12)
     readonly property int letterSize: Math.max(Theme.tinySize, Math.min(Theme.headingSize, width / 7.5))
 
+    // The letters shrink before a word is broken. Japanese has no words to keep whole.
+    TextMetrics {
+        id: longestWord
+        text: (title.text.match(/[!-\u052F]+/g) ?? []).reduce((longest, word) => word.length > longest.length ? word : longest, "")
+        font.family: Theme.fontFamily
+        font.pixelSize: face.letterSize
+        font.weight: Font.DemiBold
+    }
     PlainText {
+        id: title
         objectName: "booktitle"
         x: face.padding
         y: face.padding
         width: face.width - 1.5 * face.padding
         height: sign.y - y
         text: face.book?.booktitleName ?? ""
-        font.pixelSize: face.letterSize
+        font.pixelSize: Math.max(Theme.tinySize, Math.floor(face.letterSize * Math.min(1, (width - 2) / Math.max(1, longestWord.advanceWidth))))
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

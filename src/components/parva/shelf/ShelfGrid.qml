@@ -15,8 +15,15 @@ GridView {
     readonly property int boardHeight: Math.max(Theme.gap * 0.75, gap / 5)
     readonly property int boardY: Math.max(Theme.margin * 1.5, gap * 0.7) + listing.tileSize.height
 
+    // Never while the view is making its cells: it would lose track of one.
+    function showCurrentTile() {
+        positionViewAtIndex(currentIndex, GridView.Contain);
+    }
+
     objectName: listing.objectName
     model: listing
+    currentIndex: 0
+    highlightFollowsCurrentItem: false
     cellWidth: Math.max(1, listing.tileSize.width + gap)
     cellHeight: boardY + boardHeight + Theme.gap
     bottomMargin: Theme.margin
@@ -53,9 +60,20 @@ GridView {
             y: grid.boardY - Math.floor(height)
             tile: cell.tile
             button.activeFocusOnTab: cell.GridView.isCurrentItem || button.activeFocus
+            button.onActiveFocusChanged: {
+                if (button.activeFocus)
+                    Qt.callLater(grid.showCurrentTile);
+            }
         }
     }
 
+    Connections {
+        function onModelAboutToBeReset() {
+            grid.currentIndex = 0;
+        }
+
+        target: grid.listing
+    }
     ScrollHint {
         flickable: grid
     }
