@@ -155,8 +155,7 @@ TEST_F(ShelfViewTest, TheKeyboardReachesEveryTile)
         window->press(Qt::Key_Down);
     window->press(Qt::Key_Right);
     ASSERT_EQ(focusedTile(), "36");
-    window->frame();
-    EXPECT_TRUE(place("shelf").contains(place("36")));
+    EXPECT_TRUE(waitFor([&] { return place("shelf").contains(place("36")); }));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(view->activeFocusItem())->text(QAccessible::Name),
               "Title of 36");
 

@@ -15,11 +15,6 @@ GridView {
     readonly property int boardHeight: Math.max(Theme.gap * 0.75, gap / 5)
     readonly property int boardY: Math.max(Theme.margin * 1.5, gap * 0.7) + listing.tileSize.height
 
-    // Never while the view is making its cells: it would lose track of one.
-    function showCurrentTile() {
-        positionViewAtIndex(currentIndex, GridView.Contain);
-    }
-
     objectName: listing.objectName
     model: listing
     currentIndex: 0
@@ -62,11 +57,17 @@ GridView {
             button.activeFocusOnTab: cell.GridView.isCurrentItem || button.activeFocus
             button.onActiveFocusChanged: {
                 if (button.activeFocus)
-                    Qt.callLater(grid.showCurrentTile);
+                    reveal.restart();
             }
         }
     }
 
+    // Not at once: a view that is scrolled while it makes its cells loses track of one.
+    Timer {
+        id: reveal
+        interval: 0
+        onTriggered: grid.positionViewAtIndex(grid.currentIndex, GridView.Contain)
+    }
     Connections {
         function onModelAboutToBeReset() {
             grid.currentIndex = 0;
