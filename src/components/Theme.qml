@@ -25,6 +25,13 @@ QtObject {
     readonly property color seriesGround: "#D5EAF7"
     readonly property color coverEdge: "#2214283C"
     readonly property color tickedVeil: "#332CA6E0"
+    readonly property color night: "#0F4C75" // behind an earned badge
+    readonly property color ringGrey: "#999999"
+    readonly property color tileRingGrey: "#DDDDDD"
+    readonly property color row: "#E6F1D4"
+    readonly property color markedRow: "#F6B857"
+    readonly property color rowBorder: "#D3E3BA"
+    readonly property color logInk: "#666666"
     readonly property var titleBar: ["#F4FAFE", "#ECF6FC"]
     readonly property var inactiveAlertTitleBar: ["#EAEAEA", "#CECECE"]
     readonly property var inactiveBadgeTitleBar: ["#EAEAEA", "#F2F2F2"]
@@ -40,6 +47,12 @@ QtObject {
     readonly property int bodySize: 15
     readonly property int headingSize: 17
     readonly property int titleSize: 22
+    readonly property int rowTextSize: 18
+    readonly property font myFontStyle: Qt.font({
+            "family": fontFamily,
+            "pixelSize": rowTextSize
+        })
+    readonly property real scoreSizePerRadius: 0.3
     readonly property int radius: 10
     readonly property int coverRadius: 7
     readonly property int gap: 8
@@ -51,6 +64,16 @@ QtObject {
     readonly property int illustrationHeight: 150
     readonly property int listCoverSize: 100
     readonly property int readingWidth: 560 // the widest that a column of rows or text grows
+    readonly property int dotSize: 12
+    readonly property int rowInset: 20
+    readonly property int rowIconSize: 32
+    readonly property int tileRingRadius: 80
+    readonly property int tileRingWidth: 180
+    readonly property int largestRing: 260
+    readonly property int scoreFactsWidth: 132
+    readonly property int scoreCardWidth: 320
+    readonly property int badgeSize: 160
+    readonly property int badgePageWidth: 760
     readonly property int popupWidth: 360
     readonly property int popupRadius: 14
     readonly property int titleBarHeight: 52

@@ -1,0 +1,95 @@
+#include "components/parva/records/brelo_record.h"
+
+#include "components/ConfirmPopup.h"
+#include "components/parva/navigation/PageRouter.h"
+#include "store/SharedData.h"
+#include "store/SqliteBrelo.h"
+
+namespace {
+
+QVariantList questionItems(const Rows &questions)
+{
+    constexpr const char *iconByVerdict[] = {"correct", "incorrect", "na"};
+    QVariantList items;
+    for (const Row &question : questions) {
+        const TestScore::Verdict verdict = TestScore::verdictOf(question);
+        items << QVariantMap{
+            {"queNum", QString::number(items.size())},
+            {"icon", iconByVerdict[verdict]},
+            {"correctStr", question.value("correct").toString()},
+            {"ansStr", verdict == TestScore::NotAttempted ? "" : question.value("answer").toString()}};
+    }
+    return items;
+}
+
+} // namespace
+
+brelo_record::brelo_record(QObject *owner) : Screen(owner, "brelo_record")
+{
+    showList(true);
+    record_closeBtn.onClick(this, &brelo_record::record_closeBtn_clickHandler);
+    record_clearBtn.onClick(this, &brelo_record::record_clearBtn_clickHandler);
+    record_uploadBtn.setEnabled(false); // it has no action
+}
+
+void brelo_record::initScreen()
+{
+    m_contentID = SharedData::getContentID();
+    m_testID = SharedData::getTestID();
+    record_headerTxt.setText("テスト結果 : " + m_testID);
+
+    const auto test = TestScore::record(m_contentID, m_testID);
+    score.tensuuDisp(test);
+    setQuestions(test ? questionItems(test->questions) : QVariantList());
+    if (test)
+        m_app.router().pageSelect("FtRecordBtn");
+}
+
+void brelo_record::record_testResultBtn_clickHandler()
+{
+    showList(true);
+    questionArea.setVisible(true);
+}
+
+void brelo_record::record_operationLogBtn_clickHandler()
+{
+    showList(false);
+    questionArea.setVisible(false);
+}
+
+void brelo_record::showList(bool ofQuestions)
+{
+    testResult_record.setVisible(ofQuestions);
+    operationLog_record.setVisible(!ofQuestions);
+    record_headerTxt.setText(ofQuestions ? "テスト結果" : "操作ログ");
+}
+
+void brelo_record::record_closeBtn_clickHandler()
+{
+    const bool fromTile = SharedData::getReturnPage() == "FtBadgeInfo";
+    // That way back serves once: a result that the reader opens later has to return to the reader.
+    if (fromTile)
+        SharedData::setReturnPage("FtMyBookBtn");
+    m_app.router().pageSelect(fromTile ? "FtBadgeInfo" : "FtEbookBtn");
+}
+
+void brelo_record::record_clearBtn_clickHandler()
+{
+    if (testResult_record.visible())
+        ConfirmPopup::ask(
+            this, m_app.popups(), "record", "テスト結果のデータをクリアします。よろしいですか？",
+            [this, contentID = m_contentID, testID = m_testID] { clearAnswers(contentID, testID); });
+    else
+        ConfirmPopup::ask(this, m_app.popups(), "record", "操作ログのデータをクリアします。よろしいですか？",
+                          [this] { setRecordOperationLogArray({}); });
+}
+
+void brelo_record::clearAnswers(const QString &contentID, const QString &testID)
+{
+    SqliteBrelo::getInstance().update("testLog", {{"answer", {}}, {"result", {}}},
+                                      {{"contentID", contentID}, {"testID", testID}});
+    if (!visible())
+        return;
+    SharedData::setTestID(testID);
+    m_app.router().pageSelect("FtRecordBtnInitscene");
+}
