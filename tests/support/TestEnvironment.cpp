@@ -15,6 +15,12 @@ bool waitFor(const std::function<bool()> &condition)
     return QTest::qWaitFor(condition, 30'000);
 }
 
+void await(const QString &what, const std::function<bool()> &condition)
+{
+    if (!waitFor(condition))
+        throw std::runtime_error("waited in vain for " + what.toStdString());
+}
+
 void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';

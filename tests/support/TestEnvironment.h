@@ -11,6 +11,8 @@ void useHeadlessPlatform();
 
 /// Runs the event loop until the condition holds; false when it never does.
 [[nodiscard]] bool waitFor(const std::function<bool()> &condition);
+/// The same for a step without which nothing can follow: it throws, naming what it waited for.
+void await(const QString &what, const std::function<bool()> &condition);
 
 void PrintTo(const QString &text, std::ostream *out);
 void PrintTo(const QByteArray &bytes, std::ostream *out);

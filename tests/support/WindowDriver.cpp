@@ -49,8 +49,9 @@ WindowDriver::WindowDriver(QQuickView &window) : m_window(window)
 WindowDriver::~WindowDriver()
 {
     QObject::disconnect(m_warnings);
-    if (testing::Test::HasFailure() && m_window.isVisible())
-        screenshot(QString("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
+    if (test && (testing::Test::HasFailure() || std::uncaught_exceptions() > 0) && m_window.isVisible())
+        screenshot(QString("failed-") + test->name());
 }
 
 QList<QQuickItem *> WindowDriver::findAll(const QString &path) const
@@ -81,17 +82,23 @@ QString WindowDriver::textOf(const QString &path) const
 
 void WindowDriver::click(const QString &path)
 {
-    if (!waitFor([&] { return shows(path); }))
-        throw std::runtime_error("nothing shows " + path.toStdString());
+    await(path, [&] { return shows(path); });
     frame();
     QQuickItem *item = find(path);
     scrollIntoView(item);
     clickAt(item->mapToScene(item->boundingRect().center()));
 }
 
+void WindowDriver::moveTo(QPointF position)
+{
+    // A pointer that does not move is not noticed.
+    QTest::mouseMove(&m_window, position.toPoint() + QPoint(1, 0));
+    QTest::mouseMove(&m_window, position.toPoint());
+}
+
 void WindowDriver::clickAt(QPointF position)
 {
-    QTest::mouseMove(&m_window, position.toPoint());
+    moveTo(position);
     QTest::mouseClick(&m_window, Qt::LeftButton, {}, position.toPoint());
 }
 

@@ -28,6 +28,7 @@ public:
 
     /// Waits for the item, scrolls it into view and clicks its middle.
     void click(const QString &path);
+    void moveTo(QPointF position);
     void clickAt(QPointF position);
     void press(Qt::Key key);
     void type(const QString &text);

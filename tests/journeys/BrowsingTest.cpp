@@ -1,0 +1,53 @@
+#include "journeys/Journey.h"
+
+TEST_F(Journey, BrowsesTheLibraryAndAWebLink)
+{
+    RealApp brelo(device("android"));
+    brelo.window.click("login_laterBtn");
+    brelo.window.click("FtLibraryBtn");
+    brelo.site.click("#course-rhythm");
+    brelo.site.awaitElement("#scheme-link");
+    brelo.window.screenshot("course");
+
+    const auto press = [&](const char *button, const char *thenShown) {
+        brelo.window.click(button);
+        brelo.site.awaitElement(thenShown);
+    };
+    press("library_backBtn", "#course-night-sky");
+    press("library_forwardBtn", "#scheme-link");
+    press("library_homeBtn", "#course-night-sky");
+
+    brelo.window.click("FtSettingBtn");
+    press("termsofuse", "h1");
+    EXPECT_EQ(brelo.window.textOf("headerTitle"), "Terms of use");
+    brelo.window.click("breloweb_closeBtn");
+    press("setting_googleBtn_logout", "#email");
+    brelo.window.click("HdClose_closeBtn");
+    EXPECT_TRUE(brelo.window.shows("brelo_setting"));
+    EXPECT_FALSE(brelo.window.shows("onlineSwv"));
+
+    press("FtLibraryBtn", "#course-rhythm");
+    brelo.site.click("#course-rhythm");
+    brelo.site.click("#scheme-link");
+    brelo.dismiss("Completed!!");
+    EXPECT_TRUE(brelo.window.shows("rhythm"));
+}
+
+TEST_F(Journey, EveryFailedLoadCanBeLeftWhenTheSitesAreDown)
+{
+    sites.reset();
+    RealApp brelo(device("android"));
+    const auto fails = [&](const char *button, const char *thenShown) {
+        brelo.window.click(button);
+        brelo.dismiss("Loading ERROR...");
+        EXPECT_TRUE(brelo.window.shows(thenShown)) << button;
+        EXPECT_FALSE(brelo.window.shows("onlineSwv")) << button;
+    };
+    fails("login_breloBtn", "brelo_login");
+    brelo.window.click("login_laterBtn");
+    fails("FtLibraryBtn", "brelo_mybook");
+    fails("FtLibraryBtn", "brelo_mybook");
+    fails("FtBadgeBtn", "brelo_mybook");
+    brelo.window.click("FtSettingBtn");
+    fails("privacypolicy", "brelo_setting");
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/WindowDriver.h"
+
+/// Drives the page in one of the real web views with real clicks and keys. A selector also finds the elements
+/// of the chapter that the reader shows.
+class PageDriver
+{
+public:
+    /// `name` is "onlineSwv" or "offlineSwv".
+    PageDriver(WindowDriver &window, QString name) : m_window(window), m_name(std::move(name)) {}
+
+    /// The value of a JavaScript expression; invalid while the view is hidden or when the page goes away first.
+    QVariant evaluate(const QString &expression) const;
+    /// Waits until the view is shown and its page has the element.
+    void awaitElement(const QString &selector) const;
+    bool has(const QString &selector) const;
+    QString textOf(const QString &selector) const;
+
+    /// The middle of the element in the window, when it is on the page that is shown.
+    std::optional<QPointF> placeOf(const QString &selector) const;
+    /// Waits for the element and clicks it.
+    void click(const QString &selector);
+    void fill(const QString &selector, const QString &text);
+
+private:
+    WindowDriver &m_window;
+    QString m_name;
+};
