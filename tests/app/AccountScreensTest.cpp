@@ -1,19 +1,151 @@
+#include "platform/Files.h"
 #include "support/AppFixture.h"
+#include "support/TestBook.h"
 
-using AccountScreens = AppFixture;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
-TEST_F(AccountScreens, LookRight)
+class Account : public AppFixture
 {
-    for (const Device &device : {Device(), phone}) {
-        launch(device);
-        openWindow();
-        select("FtLoginScreen");
-        window->screenshot("login-" + device.os);
-        window->click("login_laterBtn");
-        window->click("FtSettingBtn");
-        window->screenshot("settings-out-" + device.os);
+protected:
+    brelo_setting &setting() const { return screens().setting(); }
+    QString progress() const
+    {
+        const StatusPopup &popup = setting().logoutDeleteMsg;
+        return popup.isPopUp() ? popup.alertText.text() + ' ' + popup.alertTextButtonId.text() : "closed";
     }
+};
+
+TEST_F(Account, EachButtonOfBothScreensOpensItsPageAndCloseLeadsBack)
+{
+    launch(phone);
+    openWindow();
+    window->screenshot("login");
+    const struct {
+        const char *onLogin, *onSettings, *page;
+    } buttons[] = {{"login_breloBtn", "setting_breloBtn_logout", "loginemail.html"},
+                   {"login_facebookBtn", "setting_facebookBtn_logout", "loginWithFacebook.html"},
+                   {"login_googleBtn", "setting_googleBtn_logout", "googleoauthlogin.html"},
+                   {"login_signupBtn", "setting_createBtn_logout", "signup.html"}};
+    for (const auto &[onLogin, onSettings, page] : buttons) {
+        for (const auto &[pageId, button] :
+             {std::pair{"FtLoginScreen", onLogin}, {"FtSettingBtn", onSettings}}) {
+            select(pageId);
+            const QStringList before = shown();
+            window->click(button);
+            clock.advance(7s);
+            EXPECT_EQ(online().address, sites.account + '/' + page);
+            window->click("HdClose_closeBtn");
+            EXPECT_EQ(shown(), before) << button;
+            EXPECT_EQ(online().address, "about:blank");
+        }
+    }
+}
+
+TEST_F(Account, TheLoginScreenTurnsWithTheWindowButKeepsItsButtonSize)
+{
+    launch({.size = {600, 800}});
+    const brelo_login &login = screens().login();
+    EXPECT_EQ(login.login_vgroup2(), QSizeF(600, 360));
+    app->resize({700, 700});
+    EXPECT_EQ(login.login_vgroup2(), QSizeF(175, 700));
+    EXPECT_EQ(login.logoHeight(), 350);
+    EXPECT_EQ(login.googleFace.buttonHeight(), 60);
+}
+
+TEST_F(Account, SettingsAreArrangedByLoginType)
+{
+    launch(phone);
+    openWindow();
+    const std::pair<const char *, QStringList> cases[] = {
+        {"facebook",
+         {"setting_facebookBtn_login", "userPhotoImg", "Ann Lee", "ann@example.org", "can log out"}},
+        {"google", {"setting_googleBtn_login", "userPhotoImg", "Ann Lee", "ann@example.org", "can log out"}},
+        {"parse", {"setting_breloBtn_login", "ann", "ann@example.org", "can log out"}},
+        {"parseTwitter", {"setting_googleBtn_logout"}},
+        {"", {"setting_googleBtn_logout"}}};
+    for (const auto &[type, expected] : cases) {
+        logIn(type);
+        db().update("setting", {{"loginWithPicture", web.serve("/me.png", TestBook::picture())}},
+                    {{"seqNum", 1}});
+        select("FtSettingBtn");
+        QStringList seen;
+        for (const char *name : {"setting_breloBtn_login", "setting_facebookBtn_login",
+                                 "setting_googleBtn_login", "userPhotoImg", "setting_googleBtn_logout"})
+            seen << (window->shows(name) ? name : "");
+        seen << window->textOf("userNameTxt") << window->textOf("loginEmailTxt")
+             << (setting().BtnLogout.enabled() ? "can log out" : "");
+        seen.removeAll("");
+        EXPECT_EQ(seen, expected) << type;
+        EXPECT_EQ(setting().BtnSyncnow.enabled(), setting().BtnLogout.enabled()) << type;
+    }
+    EXPECT_TRUE(waitFor([&] { return !setting().photo().isEmpty(); }));
+
+    window->click("congnitoidTxt");
+    EXPECT_EQ(clipboard.text, "id:ann");
+
     logIn();
     select("FtSettingBtn");
-    window->screenshot("settings-in");
+    window->screenshot("settings");
+    SharedData::setNetStatus(false);
+    window->click("BtnSyncnow");
+    EXPECT_FALSE(setting().BtnSyncnow.enabled());
+    EXPECT_THAT(shown(), ElementsAre("brelo_setting"));
+}
+
+TEST_F(Account, LoggingOutForgetsTheLearnerAndTheirBooks)
+{
+    launch();
+    openWindow();
+    logIn();
+    addBook("c");
+    Files::write(*storage.bookFolder("book-c") + "/mimetype", "");
+    Files::write(*storage.bookCover("book-c"), "");
+    SharedData::setDownloadSeriesId("S");
+    select("FtSettingBtn");
+
+    window->click("BtnLogout");
+    window->click("cancelBtn");
+    clock.advance(5s);
+    EXPECT_EQ(db().getSettingLoginType(), "google");
+
+    window->click("BtnLogout");
+    window->click("yesBtn");
+    clock.advance(500ms);
+    EXPECT_EQ(progress(), "Initializing... WAIT");
+    clock.advance(500ms);
+    window->click("logoutDelete_alertTextButtonId");
+    clock.advance(0ms);
+    EXPECT_EQ(progress(), "Starting new process WAIT");
+    EXPECT_THAT(shown(), IsEmpty());
+    EXPECT_THAT(online().loads, ElementsAre("http://account.test/logoutGoogle.html"));
+
+    emit online().complete();
+    EXPECT_FALSE(online().isShown() || webViews.cookiesCleared);
+    window->click("logoutDelete_alertTextButtonId");
+    EXPECT_THAT(shown(), ElementsAre("brelo_login"));
+    EXPECT_FALSE(SharedData::getLoginStatus());
+    EXPECT_EQ(SharedData::getDownloadSeriesId(), "");
+    EXPECT_EQ(db().getSettingAll(1)["loginEmail"], "");
+    EXPECT_TRUE(db().getSyncHistoryAll().isNull());
+    EXPECT_FALSE(QFile::exists(storage.contentRoot()));
+    EXPECT_TRUE(QFile::exists(*storage.bookCover("book-c")));
+}
+
+TEST_F(Account, WithoutALogoutPageTheCookiesGoInstead)
+{
+    launch();
+    const std::pair<const char *, std::function<void()>> cases[] = {
+        {"google", [&] { emit online().error(); }},
+        {"parse", [&] { clock.advance(5s); }},
+        {"parseTwitter", [] {}}};
+    for (const auto &[type, outcome] : cases) {
+        logIn(type);
+        webViews.cookiesCleared = false;
+        setting().setting_removeData.press();
+        clock.advance(500ms);
+        outcome();
+        EXPECT_EQ(progress(), "Initialized OK") << type;
+        EXPECT_TRUE(webViews.cookiesCleared) << type;
+    }
 }

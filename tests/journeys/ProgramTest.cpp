@@ -36,7 +36,8 @@ private:
 TEST_F(Journey, TheProgramRefusesABadStartInOneLine)
 {
     ASSERT_TRUE(Files::write(folder.filePath("file"), ""));
-    for (const QStringList &arguments : {QStringList{"--os", "beos"}, {"--storage", folder.filePath("file/below")}}) {
+    for (const QStringList &arguments :
+         {QStringList{"--os", "beos"}, {"--storage", folder.filePath("file/below")}}) {
         Program program(arguments);
         EXPECT_GT(program.awaitExit(), 0);
         EXPECT_THAT(program.output().toStdString(), testing::MatchesRegex("brelo: [^\n]+\n"));
@@ -45,7 +46,8 @@ TEST_F(Journey, TheProgramRefusesABadStartInOneLine)
 
 TEST_F(Journey, TheProgramServesItsApiAndTakesUrlsFromASecondProcess)
 {
-    const QStringList options{"--storage", folder.filePath("storage"), "--os=windows", "--site", "home=" + addresses.home};
+    const QStringList options{"--storage", folder.filePath("storage"), "--os=windows", "--site",
+                              "home=" + addresses.home};
     Program first(options);
     QRegularExpressionMatch port;
     await("the server", [&] {

@@ -25,7 +25,9 @@ QVariant PageDriver::evaluate(const QString &expression) const
     QQmlEngine *engine = qmlEngine(view);
     QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
     const QJSValue reply = engine->newObject();
-    engine->evaluate("(view, script, reply) => view.runJavaScript(script, value => { reply.value = value; reply.done = true; })")
+    engine
+        ->evaluate("(view, script, reply) => view.runJavaScript(script, value => { reply.value = value; "
+                   "reply.done = true; })")
         .call({engine->newQObject(view), expression, reply});
     // A script that meets a navigation is never answered.
     const bool answered = QTest::qWaitFor([&] { return !view || reply.property("done").toBool(); }, 2000);
@@ -56,7 +58,8 @@ std::optional<QPointF> PageDriver::placeOf(const QString &selector) const
         const box = target.getBoundingClientRect(), origin = frame?.getBoundingClientRect() ?? { x: 0, y: 0 };
         const x = origin.x + box.x + box.width / 2, y = origin.y + box.y + box.height / 2;
         return box.width && x > 0 && x < innerWidth && y > 0 && y < innerHeight ? [x, y] : [];
-    })()" + element(selector) + ')').toList();
+    })()" + element(selector) + ')')
+                                   .toList();
     const QQuickItem *view = m_window.find(m_name);
     if (point.isEmpty() || !view)
         return std::nullopt;
@@ -72,7 +75,8 @@ void PageDriver::click(const QString &selector)
         place = placeOf(selector);
         if (place)
             m_window.moveTo(*place);
-        return place && evaluate(element(selector) + "?.matches(':hover')").toBool() && place == placeOf(selector);
+        return place && evaluate(element(selector) + "?.matches(':hover')").toBool() &&
+               place == placeOf(selector);
     });
     m_window.clickAt(*place);
 }
@@ -80,7 +84,9 @@ void PageDriver::click(const QString &selector)
 void PageDriver::fill(const QString &selector, const QString &text)
 {
     click(selector);
-    await("the focus in " + selector, [&] { return evaluate(element(selector) + "?.matches(':focus')").toBool(); });
+    await("the focus in " + selector,
+          [&] { return evaluate(element(selector) + "?.matches(':focus')").toBool(); });
     m_window.type(text);
-    await(text + " in " + selector, [&] { return evaluate(element(selector) + "?.value").toString() == text; });
+    await(text + " in " + selector,
+          [&] { return evaluate(element(selector) + "?.value").toString() == text; });
 }

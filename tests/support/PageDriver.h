@@ -10,7 +10,8 @@ public:
     /// `name` is "onlineSwv" or "offlineSwv".
     PageDriver(WindowDriver &window, QString name) : m_window(window), m_name(std::move(name)) {}
 
-    /// The value of a JavaScript expression; invalid while the view is hidden or when the page goes away first.
+    /// The value of a JavaScript expression; invalid while the view is hidden or when the page goes away
+    /// first.
     QVariant evaluate(const QString &expression) const;
     /// Waits until the view is shown and its page has the element.
     void awaitElement(const QString &selector) const;

@@ -8,6 +8,7 @@ RealApp::RealApp(const LaunchOptions &options)
     : m_webViews(m_view, StorageLayout(options.storage).webProfile()), app([&] {
           SharedData::restoreStartValues();
           BreloData::useSites(options.sites);
+          QDir().mkpath(options.storage);
           m_keyStore.available = false; // so that the key outlives this run, in its file
           return Platform{.storageFolder = options.storage,
                           .installFolder = INSTALL_FOLDER,

@@ -14,6 +14,9 @@ WebEngineView {
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
 
     onContextMenuRequested: request => request.accepted = true
+    // Unhandled, these would reach the log, and they quote addresses with their queries.
+    onJavaScriptConsoleMessage: {
+    }
     onLoadingChanged: info => loadReported(info)
     onNavigationRequested: request => navigationAsked(request)
     onNewWindowRequested: request => newWindowAsked(request)

@@ -1,0 +1,109 @@
+#include "support/AppFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Markers = AppFixture;
+using UrlScheme = AppFixture;
+
+TEST_F(Markers, AreCancelledAndAnswered)
+{
+    launch();
+    const struct {
+        const char *location;
+        bool cancelled;
+        const char *answer;
+    } cases[] = {{"http://a.test/page", false, ""},
+                 {"http://a.test/breloApiCallback/got", true, R"(got("PORT"))"},
+                 {"http://a.test/breloApiCallback('got')", true, R"(got("PORT"))"},
+                 {"http://a.test/?next=%67etBreloApiPort&breloApiDirect", true, R"(setBreloApiPort("PORT"))"},
+                 {"http://a.test/setBreloApiSync('initialize')", true, "updateLocalSyncItem()"},
+                 {"http://a.test/breloApiCallback/alert(1)//", true, ""},
+                 {"http://a.test/breloApiCallback/", true, ""},
+                 {"http://a.test/breloApiCallback?getBreloApiPort", true, ""},
+                 {"http://a.test/breloApiDirect/x?a=%25", true, ""}};
+    for (const auto &[location, cancelled, answer] : cases) {
+        EXPECT_EQ(online().navigate(location), cancelled) << location;
+        const QString scripts = std::exchange(online().scripts, {}).join(' ');
+        EXPECT_EQ(scripts, QString(answer).replace("PORT", QString::number(app->server().port())))
+            << location;
+    }
+}
+
+TEST_F(Markers, AShownReaderGetsTheAnswerAndOnIosTheServerStartsAfresh)
+{
+    launch(phone);
+    select("FtEbookBtnFileIO");
+    QTcpSocket connection;
+    connection.connectToHost(QHostAddress::LocalHost, app->server().port());
+    request("/traceMessage");
+
+    offline().navigate("file:///breloApiCallback/got");
+    EXPECT_THAT(offline().scripts, ElementsAre(QString(R"(got("%1"))").arg(app->server().port())));
+    EXPECT_THAT(online().scripts, IsEmpty());
+    EXPECT_TRUE(waitFor([&] { return connection.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST_F(UrlScheme, ParametersArriveWhole)
+{
+    launch();
+    const std::pair<const char *, QVariantMap> cases[] = {
+        {"downloadEpub/?downloadPath=http%3A%2F%2Fa%2Fb.epub%3Fv%3D2%26k%3D1&TitleName=a+%E6%9C%AC",
+         {{"downloadPath", "http://a/b.epub?v=2&k=1"}, {"TitleName", "a+本"}}},
+        {"downloadEpub?downloadPath=http://a/b.epub?v=2&c=1&c=2",
+         {{"downloadPath", "http://a/b.epub?v=2"}, {"c", "2"}}},
+        {"downloadEpub?contentID%3Dc%26ChapID%3D2", {{"contentID", "c"}, {"ChapID", "2"}}},
+        {"downloadEpub", {}}};
+    for (const auto &[url, parameters] : cases) {
+        emit lifecycle.invoked(QString("rezazizerer://") + url);
+        EXPECT_EQ(SharedData::getQueryParams(), parameters) << url;
+    }
+    EXPECT_THAT(shown(), ElementsAre("brelo_mybook"));
+}
+
+TEST_F(UrlScheme, WhatIsMalformedOrUnsafeDoesNothing)
+{
+    launch();
+    for (const char *url :
+         {"downloadEpub?", "downloadEpub//?a=1", "downloadepub?a=1", "downloadEpub?exit=true&a=%zz",
+          "setOnlineSwvURL?scheme", "setOnlineSwvURL?scheme=javascript:alert(1)",
+          "setOfflineSwvURL?scheme=file:///etc/passwd", "setOfflineSwvURL?scheme=/mainreader/",
+          "navigateURLFunc?scheme=file:///bin/sh", "navigateURLFunc?scheme=/bin/sh"}) {
+        emit lifecycle.invoked(QString("rezazizerer://") + url);
+        EXPECT_THAT(shown(), ElementsAre("brelo_login")) << url;
+    }
+    EXPECT_THAT(online().loads + offline().loads + urlOpener.opened, IsEmpty());
+    EXPECT_FALSE(lifecycle.exited);
+}
+
+TEST_F(UrlScheme, WaitsForTheFirstPageAndDropsARepeat)
+{
+    construct({});
+    const QString url = "rezazizerer://navigateURLFunc?scheme=mailto:a@example.org";
+    emit lifecycle.invoked(url);
+    app->start();
+    EXPECT_THAT(urlOpener.opened, IsEmpty());
+    clock.advance(1s);
+    ASSERT_TRUE(waitFor([&] { return !urlOpener.opened.isEmpty(); }));
+
+    emit lifecycle.invoked("rezazizerer://");
+    emit lifecycle.invoked(url);
+    EXPECT_EQ(urlOpener.opened.size(), 1);
+    emit lifecycle.invoked(url + "&exit=true");
+    EXPECT_EQ(urlOpener.opened.size(), 2);
+    EXPECT_TRUE(lifecycle.exited);
+}
+
+TEST_F(UrlScheme, ALinkInAPageShowsItsAddressInEitherView)
+{
+    launch();
+    EXPECT_TRUE(online().navigate("rezazizerer://setonlineswvurl?scheme=http://a.test/Page"));
+    emit online().complete();
+    emit online().complete();
+    EXPECT_EQ(online().address, "http://a.test/Page");
+    EXPECT_THAT(shown(), ElementsAre("brelo_hdclose"));
+
+    online().navigate("rezazizerer://setofflineswvurl?scheme=http://a.test/Book");
+    EXPECT_EQ(offline().address, "http://a.test/Book");
+    EXPECT_TRUE(offline().isShown());
+    EXPECT_FALSE(online().isShown());
+}
