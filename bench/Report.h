@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QFile>
+#include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +24,12 @@ inline void figure(const QString &what, const QString &measured, const QString &
 {
     std::fprintf(stderr, "%s\n", qUtf8Printable(reason));
     std::exit(EXIT_FAILURE);
+}
+
+inline double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 /// A memory line of a process's status in /proc, in MiB. Process 0 is this one.

@@ -7,6 +7,7 @@
 #include "shell/LocalData.h"
 #include "shell/Reachability.h"
 #include "shell/ServerControl.h"
+#include "shell/ShellLog.h"
 #include "shell/UrlSchemeHandler.h"
 #include "store/SharedData.h"
 
@@ -45,5 +46,6 @@ void Startup::startBrelo()
     m_app.screens().footer().initScreen();
     m_app.router().pageSelect(SharedData::getLoginStatus() ? "FtMyBookBtn" : "FtLoginScreen");
     m_app.screens().splash.setVisible(false);
+    shellLog().info("startBrelo");
     m_urlScheme.begin();
 }

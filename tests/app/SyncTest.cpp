@@ -51,9 +51,8 @@ protected:
     void pull(const QString &data) const { online().navigate("http://account.test/setBreloApiSync?" + data); }
     void pullRecord(int total, const QString &contentID) const
     {
-        pull(QString(R"(["tag","%1",{"contentID":"%2","TitleName":"%25u672C"}])")
-                 .replace("%1", QString::number(total))
-                 .replace(R"("%2")", '"' + contentID + '"'));
+        pull(R"(["tag",")" + QString::number(total) + R"(",{"TitleName":"%25u672C","contentID":")" +
+             contentID + "\"}]");
     }
 
     const QString failed = "Error, please retry synchronizing later OK";

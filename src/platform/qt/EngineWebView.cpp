@@ -23,6 +23,7 @@ void EngineWebViewFactory::prepareEngine()
     if (geteuid() == 0) // the engine's sandbox refuses to start for the superuser
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 #endif
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false"); // a page of facts at every start
     QtWebEngineQuick::initialize();
 }
 
