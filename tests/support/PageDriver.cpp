@@ -3,7 +3,6 @@
 #include "platform/TextCodecs.h"
 
 #include <QQmlEngine>
-#include <QTest>
 
 namespace {
 
@@ -30,7 +29,8 @@ QVariant PageDriver::evaluate(const QString &expression) const
                    "reply.done = true; })")
         .call({engine->newQObject(view), expression, reply});
     // A script that meets a navigation is never answered.
-    const bool answered = QTest::qWaitFor([&] { return !view || reply.property("done").toBool(); }, 2000);
+    const bool answered =
+        waitFor([&] { return !view || reply.property("done").toBool(); }, std::chrono::seconds(2));
     return answered ? reply.property("value").toVariant() : QVariant();
 }
 

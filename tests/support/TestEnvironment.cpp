@@ -1,6 +1,10 @@
 #include "support/TestEnvironment.h"
 
-#include <QTest>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QEventLoop>
+#include <QTimer>
 
 void useHeadlessPlatform()
 {
@@ -10,9 +14,18 @@ void useHeadlessPlatform()
     qputenv("QT_QUICK_BACKEND", "software");
 }
 
-bool waitFor(const std::function<bool()> &condition)
+bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds patience)
 {
-    return QTest::qWaitFor(condition, 30'000);
+    // Qt Test's own wait sleeps between turns of the loop, which slows the web engine to a crawl.
+    for (const QDeadlineTimer deadline(patience); !condition();) {
+        if (deadline.hasExpired())
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(2, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 void await(const QString &what, const std::function<bool()> &condition)

@@ -4,13 +4,15 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
 
 /// Lets windows exist without a display. Set BRELO_TEST_WINDOWS to watch them instead.
 void useHeadlessPlatform();
 
 /// Runs the event loop until the condition holds; false when it never does.
-[[nodiscard]] bool waitFor(const std::function<bool()> &condition);
+[[nodiscard]] bool waitFor(const std::function<bool()> &condition,
+                           std::chrono::milliseconds patience = std::chrono::seconds(30));
 /// The same for a step without which nothing can follow: it throws, naming what it waited for.
 void await(const QString &what, const std::function<bool()> &condition);
 

@@ -160,7 +160,7 @@ void EngineWebView::startRequestedLoad()
     if (!m_item) {
         m_item.reset(m_factory.createItem(m_kind));
         m_item->setSize(m_item->window()->size());
-        connect(m_item.get(), SIGNAL(loadReported(QVariant)), SLOT(onLoadReported(QVariant)));
+        connect(m_item.get(), SIGNAL(loadReported(int, QUrl)), SLOT(onLoadReported(int, QUrl)));
         connect(m_item.get(), SIGNAL(navigationAsked(QObject *)), SLOT(onNavigationAsked(QObject *)));
         connect(m_item.get(), SIGNAL(newWindowAsked(QObject *)), SLOT(onNewWindowAsked(QObject *)));
         placeItem();
@@ -183,17 +183,16 @@ void EngineWebView::placeItem()
     m_item->setFocus(!place.isEmpty() && place.top() < m_item->window()->height());
 }
 
-void EngineWebView::onLoadReported(const QVariant &report)
+void EngineWebView::onLoadReported(int status, const QUrl &address)
 {
-    const auto &info = *static_cast<const QWebEngineLoadingInfo *>(report.constData());
-    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus || info.url() == m_awaited)
+    if (status == QWebEngineLoadingInfo::LoadStartedStatus || address == m_awaited)
         m_awaited.clear();
     if (!m_requested.isEmpty() || !m_awaited.isEmpty())
         return;
     // A load that was merely stopped, as by a marker, is neither.
-    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+    if (status == QWebEngineLoadingInfo::LoadSucceededStatus)
         emit complete();
-    else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+    else if (status == QWebEngineLoadingInfo::LoadFailedStatus)
         emit error();
 }
 

@@ -56,7 +56,7 @@ public:
     void setViewPort(const QRectF &viewPort) override;
 
 private slots:
-    void onLoadReported(const QVariant &report);
+    void onLoadReported(int status, const QUrl &address);
     void onNavigationAsked(QObject *asked);
     void onNewWindowAsked(QObject *asked);
 

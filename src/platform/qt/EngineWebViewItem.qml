@@ -5,7 +5,7 @@ import QtWebEngine
 WebEngineView {
     property bool opensFiles: false
 
-    signal loadReported(var info)
+    signal loadReported(int status, url address)
     signal navigationAsked(QtObject request)
     signal newWindowAsked(QtObject request)
 
@@ -17,7 +17,7 @@ WebEngineView {
     // Unhandled, these would reach the log, and they quote addresses with their queries.
     onJavaScriptConsoleMessage: {
     }
-    onLoadingChanged: info => loadReported(info)
+    onLoadingChanged: info => loadReported(info.status, info.url)
     onNavigationRequested: request => navigationAsked(request)
     onNewWindowRequested: request => newWindowAsked(request)
 }
