@@ -89,14 +89,19 @@ export class Pages {
 
     /** One move at a time: the renderers drop or garble a move that starts during another. */
     #move(action) {
-        this.#waiting++;
+        this.#countMoves(1);
         const move = this.#moves.then(() => {
             // A control left behind with the focus would go on taking the arrow keys, unseen.
             for (const doc of this.documents) doc.activeElement?.blur();
             return action();
         });
-        this.#moves = move.catch(console.error).then(() => this.#waiting--);
+        this.#moves = move.catch(console.error).then(() => this.#countMoves(-1));
         return move;
+    }
+
+    #countMoves(change) {
+        this.#waiting += change;
+        this.#stage.ariaBusy = this.#waiting > 0;
     }
 
     #followOrientation() {

@@ -39,6 +39,7 @@ protected:
     }
     void start()
     {
+        SharedData::setNetStatus(true); // a probe times out whenever the clock leaps
         screens().mybook().mybook_synchroBtn.press();
         emit online().complete(); // the blank page
     }

@@ -74,19 +74,23 @@ void RealApp::openBook(const QString &contentID)
 
 void RealApp::awaitReader()
 {
+    await("the reader", [this] { return readerIsAtRest(); });
+}
+
+bool RealApp::readerIsAtRest()
+{
     // A view that is shown again holds its last page until the new load has begun.
-    await("the reader", [this] {
-        return reader.has("body[data-state=ready]") &&
-               reader.evaluate("location.href").toString() == app.webViews().offlineSwv().location() &&
-               app.webViews().offlineSwv().location().contains('#');
-    });
+    const QString location = app.webViews().offlineSwv().location();
+    return location.contains('#') && reader.has("body[data-state=ready] #stage[aria-busy=false]") &&
+           reader.evaluate("location.href").toString() == location;
 }
 
 void RealApp::turnPage()
 {
     const QString before = app.webViews().offlineSwv().location();
     reader.click("#next");
-    await("the next page", [&] { return app.webViews().offlineSwv().location() != before; });
+    await("the next page",
+          [&] { return app.webViews().offlineSwv().location() != before && readerIsAtRest(); });
 }
 
 void RealApp::leaveBook()

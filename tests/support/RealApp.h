@@ -34,7 +34,8 @@ public:
     void logOut();
 
 private:
-    // Members are made in this order.
+    bool readerIsAtRest();
+
     QQuickView m_view;
     SystemClock m_clock;
     EngineWebViewFactory m_webViews;
