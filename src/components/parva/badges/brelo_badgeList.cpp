@@ -1,0 +1,192 @@
+#include "components/parva/badges/brelo_badgeList.h"
+
+#include "components/parva/badges/Assertion.h"
+#include "components/parva/badges/BadgePng.h"
+#include "components/parva/badges/BadgeSupport.h"
+#include "components/parva/badges/BadgeTile.h"
+#include "components/parva/navigation/PageRouter.h"
+#include "platform/Files.h"
+#include "platform/HttpClient.h"
+#include "platform/Logger.h"
+#include "platform/TextCodecs.h"
+#include "store/BreloData.h"
+#include "store/SharedData.h"
+#include "store/SqliteBrelo.h"
+#include "store/StorageLayout.h"
+
+namespace {
+
+constexpr qsizetype picturesPerSeries = 4;
+const QString plainTestPicture = "/badge.png";
+const QString bakedTestPicture = "/badge2.png";
+
+} // namespace
+
+brelo_badgeList::brelo_badgeList(QObject *owner) : Screen(owner, "brelo_badgeList")
+{
+    badge_selectBtn.onClick(this, [this] { showSelectMode(true); });
+    badge_cancelBtn.onClick(this, &brelo_badgeList::showIcon);
+    badge_seriesBtn.onClick(this, &brelo_badgeList::badge_seriesBtn_clickHandler);
+    badge_sendBtn.onClick(this, [this] {
+        openBadgeSetup(m_app, SharedData::getReturnPage(), Text::javascriptCall("alert", {"test"}));
+    });
+    badge_popupShowBtn.onClick(this, &brelo_badgeList::badge_popupShowBtn_clickHandler);
+    badge_deleteBtn.setVisible(false); // it has no action
+    connect(this, &Screen::visibleChanged, this, [this] {
+        if (visible())
+            showIcon();
+    });
+    showIcon();
+}
+
+void brelo_badgeList::showIcon()
+{
+    clearShelf();
+    SqliteBrelo &db = SqliteBrelo::getInstance();
+    for (const Row &series : db.getBadgeSeriesId()) {
+        if (Text::isMissing(series.value("SeriesId")))
+            continue;
+        const QString seriesId = series.value("SeriesId").toString();
+        if (seriesId.isEmpty())
+            addSingleTiles("");
+        else
+            addSeriesTile(seriesId);
+    }
+    brelo_badgeList::resized();
+}
+
+void brelo_badgeList::showSeriesIcon(const QString &seriesId)
+{
+    clearShelf();
+    addSingleTiles(seriesId);
+    badge_cancelBtn.setVisible(true); // the way back to the whole shelf
+}
+
+void brelo_badgeList::resized()
+{
+    const int width = int(m_app.size().width());
+    setGap((width - width * 4 / 5) / 5);
+}
+
+void brelo_badgeList::doPopup()
+{
+    m_app.http().get(m_app.loopbackAddress(bakedTestPicture), this, [](const std::optional<QByteArray> &png) {
+        for (const auto &[keyword, text] : BadgePng::getMetaData(png.value_or("")))
+            Logger::plain().debug(keyword, text);
+    });
+}
+
+QList<BadgeTile *> brelo_badgeList::singleTiles() const
+{
+    QList<BadgeTile *> singles;
+    for (const QVariant &entry : shelf()) {
+        if (auto *tile = entry.value<BadgeTile *>(); !tile->isSeries())
+            singles << tile;
+    }
+    return singles;
+}
+
+void brelo_badgeList::clearShelf()
+{
+    showSelectMode(false);
+    const QVariantList tiles = shelf();
+    setShelf({});
+    dropTiles(tiles);
+}
+
+void brelo_badgeList::addSingleTiles(const QString &seriesId)
+{
+    for (const Row &badge : SqliteBrelo::getInstance().getBadgeBySeriesId(seriesId)) {
+        auto *tile = new BadgeTile(this, BadgeTile::Single);
+        tile->contentID = badge.value("contentID").toString();
+        tile->SeriesId = seriesId;
+        tile->BookTitle = badge.value("TitleName").toString();
+        tile->SubTitle = badge.value("ChapName").toString();
+        tile->badgeIconPaths << picturePath(badge);
+        addTile(tile);
+    }
+}
+
+void brelo_badgeList::addSeriesTile(const QString &seriesId)
+{
+    const Rows badges = SqliteBrelo::getInstance().getBadgeBySeriesId(seriesId);
+    auto *tile = new BadgeTile(this, BadgeTile::Series);
+    tile->SeriesId = seriesId;
+    tile->BookTitle = "Series";
+    for (const Row &badge : badges.mid(0, picturesPerSeries))
+        tile->badgeIconPaths << picturePath(badge);
+    addTile(tile);
+}
+
+void brelo_badgeList::addTile(BadgeTile *tile)
+{
+    tile->thumb_Btn.onClick(this, [this, tile] { thumb_Btn_clickHandler(*tile); });
+    setShelf(shelf() << QVariant::fromValue(tile));
+}
+
+QString brelo_badgeList::picturePath(const Row &badge) const
+{
+    return badgePicturePath(m_app.storage(), badge, badge.value("status") == "baked");
+}
+
+void brelo_badgeList::thumb_Btn_clickHandler(BadgeTile &tile)
+{
+    if (!tile.isSeries())
+        SharedData::setContentID(tile.contentID);
+    if (selectState()) {
+        tile.toggle();
+    } else if (tile.isSeries()) {
+        showSeriesIcon(tile.SeriesId);
+    } else {
+        SharedData::setReturnPage("FtBadgeBtn");
+        SharedData::setReturnBadgeInfoPage("FtBadgeBtn");
+        m_app.router().pageSelect("FtBadgeInfo");
+    }
+}
+
+void brelo_badgeList::showSelectMode(bool selecting)
+{
+    setSelectState(selecting);
+    badge_selectBtn.setVisible(false);
+    for (Control *button : {&badge_seriesBtn, &badge_sendBtn, &badge_cancelBtn})
+        button->setVisible(selecting);
+    for (BadgeTile *tile : singleTiles())
+        tile->thumb_chkBox.setVisible(selecting);
+}
+
+void brelo_badgeList::badge_seriesBtn_clickHandler()
+{
+    const QString seriesId = Text::getDateString();
+    seriesNumLength = 0;
+    for (const BadgeTile *tile : singleTiles()) {
+        if (!tile->thumb_chkBox.selected())
+            continue;
+        ++seriesNumLength;
+        SqliteBrelo::getInstance().update("badge", {{"SeriesId", seriesId}},
+                                          {{"contentID", tile->contentID}});
+    }
+    showIcon();
+}
+
+void brelo_badgeList::badge_popupShowBtn_clickHandler()
+{
+    m_app.http().get(BreloData::getProxyUrlPath() + "testbadge.png", this,
+                     [this](const std::optional<QByteArray> &picture) {
+                         if (picture)
+                             bakeTestPicture(*picture);
+                     });
+}
+
+void brelo_badgeList::bakeTestPicture(const QByteArray &picture)
+{
+    const Assertion sample{"sample", "learner", "learner@example.org", "2015-01-26T00:28:17.068Z"};
+    const QByteArray baked = sample.bakedInto(QImage::fromData(picture));
+    const QString docRoot = m_app.storage().docRoot();
+    if (!Files::write(docRoot + plainTestPicture, picture) || baked.isEmpty() ||
+        !Files::write(docRoot + bakedTestPicture, baked))
+        return;
+    auto *tile = new BadgeTile(this, BadgeTile::Single);
+    tile->BookTitle = "Test badge";
+    tile->badgeIconPaths << m_app.loopbackAddress(bakedTestPicture);
+    addTile(tile);
+}
