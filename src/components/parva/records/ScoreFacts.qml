@@ -29,7 +29,8 @@ Column {
             source: Theme.image(verdict.picture)
         }
         PlainText {
-            anchors.verticalCenter: parent.verticalCenter
+            height: Theme.statusIconSize
+            verticalAlignment: Text.AlignVCenter
             text: verdict.control.text
             font.pixelSize: Theme.headingSize
             font.weight: Font.Bold
