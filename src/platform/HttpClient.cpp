@@ -46,12 +46,8 @@ void HttpClient::get(const QString &address, QObject *owner,
 void HttpClient::probe(const QString &address, Clock::Duration patience, QObject *owner,
                        std::function<void(bool)> done)
 {
-    QNetworkReply *started =
-        request(address, patience, owner,
-                [done = std::move(done)](QNetworkReply *reply) { done(statusOf(reply) != 0); });
-    if (started)
-        QObject::connect(started, &QNetworkReply::readyRead, started, &QNetworkReply::abort,
-                         Qt::QueuedConnection);
+    request(address, patience, owner,
+            [done = std::move(done)](QNetworkReply *reply) { done(statusOf(reply) != 0); });
 }
 
 QNetworkReply *HttpClient::request(const QString &address, Clock::Duration patience, QObject *owner,
