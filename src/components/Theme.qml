@@ -60,6 +60,7 @@ QtObject {
     readonly property int touchSize: 44 // the least that a finger hits with ease
     readonly property int iconSize: 24
     readonly property int statusIconSize: 40
+    readonly property int tabCaptionWidth: 72
     readonly property int photoSize: 64
     readonly property int illustrationHeight: 150
     readonly property int listCoverSize: 100

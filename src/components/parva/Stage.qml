@@ -17,6 +17,12 @@ Rectangle {
         fillMode: Image.PreserveAspectCrop
         source: Theme.image("background.svg")
     }
+    // Behind the system's status bar, where no header covers it.
+    Rectangle {
+        width: parent.width
+        height: Metrics.getStatusBarHeight
+        color: Theme.blue
+    }
     Item {
         anchors.fill: parent
         enabled: !stage.popups.blocking

@@ -2,7 +2,7 @@ import Brelo
 import QtQuick
 
 // A tab of the footer: one of two pictures and a caption. A picture leaves its lowest third free for the
-// caption; in a footer too low for that, the caption stands beside it.
+// caption; in a low footer the caption stands beside it, if the tab is wide enough.
 ToggleSkin {
     id: skin
 
@@ -12,10 +12,11 @@ ToggleSkin {
     readonly property bool showsSelected: currentState === "upAndSelected" || currentState === "down"
     readonly property real pictureScale: Metrics.setFtButtonHeight / Metrics.originalSwfIconHeight
     readonly property int side: Math.round(Metrics.originalSwfIconHeight * pictureScale)
-    readonly property bool stacked: side / 3 > Theme.captionSize
+    readonly property bool tall: side / 3 > Theme.captionSize
+    readonly property bool stacked: tall || width < side + Theme.tabCaptionWidth
     readonly property real faceWidth: stacked ? Math.max(side, labelDisplay.width) : side + labelDisplay.width
 
-    implicitWidth: Math.max(21, faceWidth + Theme.margin)
+    implicitWidth: tall ? side + Theme.margin : side + Theme.tabCaptionWidth
     implicitHeight: Math.max(21, side)
 
     Item {
