@@ -125,8 +125,9 @@ int main(int argc, char **argv)
     QGuiApplication::setWindowIcon(QIcon(":/Brelo/components/parva/assets/images/brelo.svg"));
 
     SingleInstance instance(storageFolder);
-    if (!instance.claim())
-        return instance.handOver(options.url) ? 0 : complain("another brelo uses " + storageFolder);
+    using enum SingleInstance::Outcome;
+    if (const auto outcome = instance.claimOrHandOver(options.url); outcome != First)
+        return outcome == HandedOver ? 0 : complain("another brelo uses " + storageFolder);
     try {
         return run(options, storageFolder, instance);
     } catch (const std::runtime_error &error) {

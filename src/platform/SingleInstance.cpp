@@ -16,6 +16,18 @@ SingleInstance::SingleInstance(const QString &storageFolder) : m_lock(storageFol
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
 }
 
+SingleInstance::Outcome SingleInstance::claimOrHandOver(const QString &url)
+{
+    // The other process holds the lock a moment before it listens, and a moment after it has stopped.
+    for (const QDeadlineTimer patience(5000); !claim(); QThread::msleep(50)) {
+        if (handOver(url))
+            return Outcome::HandedOver;
+        if (patience.hasExpired())
+            return Outcome::Unanswered;
+    }
+    return Outcome::First;
+}
+
 bool SingleInstance::claim()
 {
     if (!m_lock.tryLock() && m_lock.error() == QLockFile::LockFailedError)
@@ -27,16 +39,13 @@ bool SingleInstance::claim()
 
 bool SingleInstance::handOver(const QString &url) const
 {
-    // The first process may hold the lock a moment before it listens.
-    for (const QDeadlineTimer patience(5000); !patience.hasExpired(); QThread::msleep(50)) {
-        QLocalSocket socket;
-        socket.connectToServer(m_name);
-        if (socket.waitForConnected(1000)) {
-            socket.write(url.toUtf8().toBase64() + '\n');
-            return socket.waitForBytesWritten(5000);
-        }
-    }
-    return false;
+    QLocalSocket socket;
+    socket.connectToServer(m_name);
+    if (!socket.waitForConnected(1000))
+        return false;
+    socket.write(url.toUtf8().toBase64() + '\n');
+    // Without a receipt, a process that is busy will still read the URL; one that has ended never will.
+    return socket.waitForReadyRead(5000) || socket.state() == QLocalSocket::ConnectedState;
 }
 
 void SingleInstance::accept()
@@ -44,8 +53,12 @@ void SingleInstance::accept()
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->canReadLine())
-                emit received(QString::fromUtf8(QByteArray::fromBase64(socket->readLine())));
+            if (!socket->canReadLine())
+                return;
+            const QString url = QString::fromUtf8(QByteArray::fromBase64(socket->readLine()));
+            socket->write("\n");
+            socket->flush(); // now, since the URL may end this process
+            emit received(url);
         });
     }
 }

@@ -9,17 +9,20 @@ class SingleInstance : public QObject
     Q_OBJECT
 
 public:
+    enum class Outcome { First, HandedOver, Unanswered };
+
     explicit SingleInstance(const QString &storageFolder);
 
-    /// True when this process is the first; it then receives what later ones hand over.
-    bool claim();
-    /// Passes a URL, which may be empty, to the first process. False when that does not answer.
-    bool handOver(const QString &url) const;
+    /// Makes this process the first, which receives what later ones hand over; or passes a URL, which may be
+    /// empty, to the one that is.
+    Outcome claimOrHandOver(const QString &url);
 
 signals:
     void received(const QString &url);
 
 private:
+    bool claim();
+    bool handOver(const QString &url) const;
     void accept();
 
     QLockFile m_lock;
