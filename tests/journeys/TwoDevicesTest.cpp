@@ -46,3 +46,18 @@ TEST_F(Journey, TheShelfOfOneDeviceReachesAnother)
     second.site.awaitElement("#email");
     EXPECT_TRUE(SqliteBrelo::getInstance().getSyncHistoryAll().isNull());
 }
+
+TEST_F(Journey, AResetWithoutALogoutPageForgetsTheCookieOfAnEarlierRun)
+{
+    RealApp(device("android")).logIn("login_googleBtn", "Ann Lee", "ann@example.org");
+    QFile::remove(folder.filePath("android/brelo.db"));
+    {
+        RealApp brelo(device("android"));
+        brelo.app.reinitializeAll();
+        brelo.dismiss("Initialized");
+    }
+    RealApp next(device("android"));
+    next.window.click("login_googleBtn");
+    next.site.awaitElement("#email");
+    EXPECT_FALSE(next.site.has("#login[data-resume]"));
+}

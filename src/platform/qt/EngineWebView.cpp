@@ -2,6 +2,7 @@
 
 #include "platform/Addresses.h"
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
@@ -43,7 +44,11 @@ WebView *EngineWebViewFactory::create(Kind kind)
 
 void EngineWebViewFactory::clearCookies()
 {
-    profile(Online)->cookieStore()->deleteAllCookies();
+    // An engine that has not loaded a page yet would only note the wish, and forget it at the exit.
+    if (m_profiles[Online])
+        m_profiles[Online]->cookieStore()->deleteAllCookies();
+    else
+        QDir(m_profileFolder).removeRecursively();
 }
 
 QQuickItem *EngineWebViewFactory::createItem(Kind kind)
