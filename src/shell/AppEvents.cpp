@@ -28,12 +28,12 @@ void onKeyDown(Lifecycle::Key key, bool &consumed)
 
 void AppEvents::subscribe()
 {
-    connect(&m_lifecycle, &Lifecycle::networkChanged, this, [this] { m_app.networkMonitor(); });
+    connect(&m_lifecycle, &Lifecycle::networkChanged, this, &AppEvents::onNetworkChange);
     connect(&m_lifecycle, &Lifecycle::deactivated, this, &AppEvents::onDeactivate);
     connect(&m_lifecycle, &Lifecycle::activated, this, &AppEvents::onActivate);
     connect(&m_lifecycle, &Lifecycle::exiting, this, onExit);
     connect(&m_lifecycle, &Lifecycle::keyDown, this, onKeyDown);
-    connect(&m_lifecycle, &Lifecycle::orientationChanged, this, &AppEvents::setComponentSize);
+    connect(&m_lifecycle, &Lifecycle::orientationChanged, this, &AppEvents::onOrientationChange);
     checkForOrientationChange();
 }
 
@@ -45,6 +45,11 @@ void AppEvents::onResize()
         setComponentSize();
         m_app.screens().login().brelo_login_resizeHandler();
     });
+}
+
+void AppEvents::onNetworkChange()
+{
+    m_app.networkMonitor();
 }
 
 void AppEvents::onDeactivate()

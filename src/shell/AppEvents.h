@@ -20,8 +20,10 @@ public:
     void onResize();
 
 private:
+    void onNetworkChange();
     void onDeactivate();
     void onActivate();
+    void onOrientationChange() { setComponentSize(); }
     void checkForOrientationChange();
     void setComponentSize();
 

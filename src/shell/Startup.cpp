@@ -32,6 +32,12 @@ void Startup::startPrepare()
     m_server.httpTryExecution();
     m_events.subscribe();
     SharedData::setQuindoVerion();
+    networkMonitor2();
+}
+
+/// The first probe, for which the first page waits.
+void Startup::networkMonitor2()
+{
     m_reachability.networkMonitor([this] { stopWaiting(); });
 }
 

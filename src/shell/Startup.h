@@ -24,6 +24,7 @@ public:
 
 private:
     void startPrepare();
+    void networkMonitor2();
     void stopWaiting();
     void startBrelo();
 

@@ -64,8 +64,7 @@ void UrlSchemeHandler::onInvokeEvent(const QString &url)
         m_waiting << url;
         return;
     }
-    // The platform may deliver one invocation twice, so a repeat of the last one is dropped.
-    if (url.isEmpty() || url == AppDescriptor::urlScheme || std::exchange(_invokedArguments, url) == url)
+    if (url.isEmpty() || url == AppDescriptor::urlScheme || compareArguments(url))
         return;
 
     const QString remainder = url.section(AppDescriptor::urlScheme, 1);
@@ -104,6 +103,12 @@ bool UrlSchemeHandler::onLinkFollowed(const QString &location)
     }
     onInvokeEvent(url);
     return true;
+}
+
+/// The platform may deliver one invocation twice, so a repeat of the last one is dropped.
+bool UrlSchemeHandler::compareArguments(const QString &url)
+{
+    return std::exchange(_invokedArguments, url) == url;
 }
 
 void UrlSchemeHandler::downloadEpub(const QVariantMap &invokeParams)

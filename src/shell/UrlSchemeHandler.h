@@ -26,6 +26,7 @@ private:
     struct Method;
     static const Method methods[];
 
+    bool compareArguments(const QString &url);
     void downloadEpub(const QVariantMap &invokeParams);
     void navigateURLFunc(const QVariantMap &invokeParams);
     void setOnlineSwvURL(const QVariantMap &invokeParams);

@@ -6,11 +6,11 @@
 
 brelo_login::brelo_login(QObject *owner) : Screen(owner, "brelo_login")
 {
-    login_breloBtn.onClick(this, [this] { logInWith(BreloData::Email); });
-    login_facebookBtn.onClick(this, [this] { logInWith(BreloData::Facebook); });
-    login_googleBtn.onClick(this, [this] { logInWith(BreloData::Google); });
+    login_breloBtn.onClick(this, &brelo_login::login_breloBtn_clickHandler);
+    login_facebookBtn.onClick(this, &brelo_login::login_facebookBtn_clickHandler);
+    login_googleBtn.onClick(this, &brelo_login::login_googleBtn_clickHandler);
     login_signupBtn.onClick(this, &brelo_login::login_signupBtn_clickHandler);
-    login_laterBtn.onClick(this, [this] { m_app.router().pageSelect("FtMyBookBtn"); });
+    login_laterBtn.onClick(this, &brelo_login::login_laterBtn_clickHandler);
     login_testBtn.onClick(this, &brelo_login::login_testBtn_clickHandler);
 #ifdef NDEBUG
     login_testBtn.setVisible(false);
@@ -52,6 +52,11 @@ void brelo_login::logInWith(BreloData::Provider provider)
 void brelo_login::login_signupBtn_clickHandler()
 {
     m_app.router().openAccountPage(BreloData::getParseSingupUrlPath(), "FtLoginScreen");
+}
+
+void brelo_login::login_laterBtn_clickHandler()
+{
+    m_app.router().pageSelect("FtMyBookBtn");
 }
 
 void brelo_login::login_testBtn_clickHandler()

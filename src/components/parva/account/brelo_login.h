@@ -46,6 +46,10 @@ public:
 private:
     void layOut();
     void logInWith(BreloData::Provider provider);
+    void login_breloBtn_clickHandler() { logInWith(BreloData::Email); }
+    void login_facebookBtn_clickHandler() { logInWith(BreloData::Facebook); }
+    void login_googleBtn_clickHandler() { logInWith(BreloData::Google); }
     void login_signupBtn_clickHandler();
+    void login_laterBtn_clickHandler();
     void login_testBtn_clickHandler();
 };

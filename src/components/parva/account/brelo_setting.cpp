@@ -3,6 +3,8 @@
 #include "components/ConfirmPopup.h"
 #include "components/PictureUrl.h"
 #include "components/WebViews.h"
+#include "components/parva/Screens.h"
+#include "components/parva/navigation/brelo_FtPageChange.h"
 #include "platform/Clipboard.h"
 #include "platform/HttpClient.h"
 #include "platform/Logger.h"
@@ -42,30 +44,35 @@ QImage roundPortrait(const QImage &picture)
     return portrait;
 }
 
+void loginscreen_clickHandler(const Control &indicator)
+{
+    Logger::plain().debug("Pressed", indicator.objectName());
+}
+
+void epubviewer_clickHandler()
+{
+    Logger::plain().debug("Reader", SharedData::getEpubReaderName());
+}
+
 } // namespace
 
 brelo_setting::brelo_setting(QObject *owner) : Screen(owner, "brelo_setting")
 {
-    const QStringList loginPages = BreloData::getAuthLoginSite();
-    setting_breloBtn_logout.onClick(this, [=, this] {
-        m_app.webViews().onlineSwvFlush();
-        openAccountPage(loginPages[BreloData::Email]);
-    });
-    setting_facebookBtn_logout.onClick(this, [=, this] { openAccountPage(loginPages[BreloData::Facebook]); });
-    setting_googleBtn_logout.onClick(this, [=, this] { openAccountPage(loginPages[BreloData::Google]); });
-    setting_createBtn_logout.onClick(this, [this] { openAccountPage(BreloData::getParseSingupUrlPath()); });
-    termsofuse.onClick(this, [this] { openWebLink(BreloData::getTermsofuseUrlPath(), "Terms of use"); });
-    privacypolicy.onClick(this,
-                          [this] { openWebLink(BreloData::getPrivacyPolicyUrlPath(), "Privacy policy"); });
+    setting_breloBtn_logout.onClick(this, &brelo_setting::setting_breloBtn_login_clickHandler);
+    setting_facebookBtn_logout.onClick(this, &brelo_setting::setting_facebookBtn_login_clickHandler);
+    setting_googleBtn_logout.onClick(this, &brelo_setting::setting_googleBtn_login_clickHandler);
+    setting_createBtn_logout.onClick(this, &brelo_setting::setting_createBtn_login_clickHandler);
+    termsofuse.onClick(this, &brelo_setting::termsofuse_clickHandler);
+    privacypolicy.onClick(this, &brelo_setting::privacypolicy_clickHandler);
     BtnSyncnow.onClick(this, &brelo_setting::cognitoSync_sendBtn_clickHandler);
     setting_synchroBtn.onClick(this, &brelo_setting::cognitoSync_sendBtn_clickHandler);
     setting_synchroBtn.setVisible(false); // one sync button is enough
     congnitoidTxt.onClick(this, &brelo_setting::congnitoidTxt_clickHandler);
     BtnLogout.onClick(this, &brelo_setting::logout_clickHandler);
     setting_removeData.onClick(this, &brelo_setting::logoutDeleteMsg_progressHandler);
-    for (Control *label :
-         {&setting_breloBtn_login, &setting_facebookBtn_login, &setting_googleBtn_login, &epubviewerTxt})
-        label->onClick(this, [label] { Logger::plain().debug("Pressed", label->objectName()); });
+    epubviewerTxt.onClick(this, epubviewer_clickHandler);
+    for (Control *indicator : {&setting_breloBtn_login, &setting_facebookBtn_login, &setting_googleBtn_login})
+        indicator->onClick(this, [indicator] { loginscreen_clickHandler(*indicator); });
 }
 
 void brelo_setting::initScreen()
@@ -102,6 +109,7 @@ void brelo_setting::updateSyncButtonVisible()
 void brelo_setting::logoutDeleteMsg_progressHandler()
 {
     logoutDeleteMsg.openBusy("Initializing...", "WAIT");
+    setVisible(true);
     m_app.clock().after(logoutStepDelay, this, [this] { setting_removeData_clickHandler(); });
 }
 
@@ -109,6 +117,7 @@ void brelo_setting::loadAccountPageDirectly(const QString &pageName)
 {
     QUrl address(BreloData::getParseComUrlPath() + pageName);
     address.setScheme("https");
+    m_app.screens().footer().setVisible(true);
     m_app.webViews().onlineSwvLoad(address.toString());
 }
 
@@ -147,6 +156,12 @@ void brelo_setting::openWebLink(const QString &address, const QString &title)
     SharedData::setReturnPage("FtSettingBtn");
     SharedData::setBreloWebTitle(title);
     m_app.router().pageSelect("breloWeb");
+}
+
+void brelo_setting::setting_breloBtn_login_clickHandler()
+{
+    m_app.webViews().onlineSwvFlush();
+    logInWith(BreloData::Email);
 }
 
 void brelo_setting::cognitoSync_sendBtn_clickHandler()

@@ -2,6 +2,7 @@
 
 #include "components/Screen.h"
 #include "components/parva/account/logoutDeleteMsgCompo.h"
+#include "store/BreloData.h"
 
 /// The learner's identity and the account actions. It shows the setting row as it was when it was opened.
 class brelo_setting : public Screen
@@ -51,11 +52,24 @@ public:
     void loadAccountPageDirectly(const QString &pageName);
     /// Records as items with text-typed attributes, an empty value written as "blank". Nothing calls this.
     static QString makeDynamoItem(const QList<QVariantMap> &records);
+    // These have no control, and nothing to do.
+    void setting_twitterBtn_login_clickHandler() {}
+    void setting_twitterBtn_clickHandler() {}
+    void syncnow_clickHandler() {}
+    void cancel_clickHandler() {}
 
 private:
     void showPhoto(const QString &address);
     void openAccountPage(const QString &pageName);
     void openWebLink(const QString &address, const QString &title);
+    void logInWith(BreloData::Provider provider) { openAccountPage(BreloData::getAuthLoginSite()[provider]); }
+
+    void setting_breloBtn_login_clickHandler();
+    void setting_facebookBtn_login_clickHandler() { logInWith(BreloData::Facebook); }
+    void setting_googleBtn_login_clickHandler() { logInWith(BreloData::Google); }
+    void setting_createBtn_login_clickHandler() { openAccountPage(BreloData::getParseSingupUrlPath()); }
+    void termsofuse_clickHandler() { openWebLink(BreloData::getTermsofuseUrlPath(), "Terms of use"); }
+    void privacypolicy_clickHandler() { openWebLink(BreloData::getPrivacyPolicyUrlPath(), "Privacy policy"); }
     void cognitoSync_sendBtn_clickHandler();
     void congnitoidTxt_clickHandler();
     void logout_clickHandler();

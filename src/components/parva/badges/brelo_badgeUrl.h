@@ -14,6 +14,7 @@ public:
     explicit brelo_badgeUrl(QObject *owner) : brelo_library(owner, "brelo_badgeUrl", "Badges", "FtBadgeBtn")
     {}
 
-    /// No control calls this.
+    // No control calls these.
     void library_reloadBtn_clickHandler() { m_app.webViews().onlineSwv().reload(); }
+    void library_shareBtn_clickHandler() {}
 };

@@ -78,7 +78,7 @@ const PageRouter::Page *PageRouter::find(const QString &pageId)
 
 PageRouter::PageRouter(AppRoot &app) : m_app(app)
 {
-    app.screens().homeToMybook.onClick(&app.screens(), [this] { pageSelect("FtMyBookBtn"); });
+    app.screens().homeToMybook.onClick(&app.screens(), [this] { button1_clickHandler(); });
 }
 
 void PageRouter::pageSelect(const QString &pageId)

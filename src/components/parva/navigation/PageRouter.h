@@ -28,6 +28,8 @@ public:
 private:
     struct Page;
 
+    void button1_clickHandler() { pageSelect("FtMyBookBtn"); }
+
     static const Page *find(const QString &pageId);
     QString resolve(const QString &pageId);
     void rememberReader(const QString &nextPage);
