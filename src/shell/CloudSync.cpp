@@ -44,7 +44,10 @@ void CloudSync::loadSyncPage()
         SqliteBrelo &db = SqliteBrelo::getInstance();
         m_webViews.onlineSwvLoadwithEvent(
             BreloData::getParseComUrlPath() + BreloData::getParseCognitoSyncUrlPath(),
-            db.getSettingCognitoID(), db.getSettingloginToken(), [this] { fail(); });
+            db.getSettingCognitoID(), db.getSettingloginToken(), [this] {
+                if (m_stage == Stage::Exchanging) // a page can hand over its records and never complete
+                    fail();
+            });
     });
 }
 
@@ -87,9 +90,12 @@ void CloudSync::getSyncDB2Func()
         const QString record = Text::encodeURIComponent(Text::asText(row));
         m_webViews.onlineSwvCallJavascript(Text::javascriptCall("callBackGetSynDB2", {record}) + ';');
     }
-    m_tokenDelay.start(tokenRequestDelay, [this] {
-        m_webViews.onlineSwvCallJavascript(Text::javascriptCall("getRequestToken") + ';');
-    });
+    m_tokenDelay.start(tokenRequestDelay, [this] { getSyncDB2Func2(); });
+}
+
+void CloudSync::getSyncDB2Func2()
+{
+    m_webViews.onlineSwvCallJavascript(Text::javascriptCall("getRequestToken") + ';');
 }
 
 void CloudSync::onPullMessage(const QString &data)

@@ -38,6 +38,7 @@ public:
 private:
     enum class Stage { Idle, AwaitingLogin, Exchanging, Merged, Ended };
 
+    void getSyncDB2Func2();
     void takeRecord(const QString &data);
     void awaitRecords();
     bool mergeIfComplete();

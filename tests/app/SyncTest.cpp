@@ -100,6 +100,16 @@ TEST_F(Sync, ARunGoesFromTheLoginPageToTheMerge)
     EXPECT_EQ(popupState(), "closed");
 }
 
+TEST_F(Sync, APageThatNeverCompletedCannotFailAMergedRun)
+{
+    runToSyncPage();
+    clock.advance(3s);
+    request("/updateLocalSyncDB?[]");
+    pressPopup();
+    emit online().error();
+    EXPECT_EQ(popupState(), "closed");
+}
+
 TEST_F(Sync, FinishedWaitsFiveSecondsForTheRecords)
 {
     runToSyncPage();
