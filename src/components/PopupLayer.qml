@@ -15,6 +15,8 @@ Item {
     }
 
     anchors.fill: parent
+    visible: !manager.buried
+    enabled: visible
     Window.onActiveFocusItemChanged: {
         if (stack.count === 0 && !emptied.running)
             focusBefore = Window.activeFocusItem;

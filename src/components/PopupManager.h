@@ -11,6 +11,8 @@ class PopupManager : public QAbstractListModel
     BRELO_QML_TYPE(PopupManager)
     /// Whether a modal popup is open, so that the screens take no input.
     BRELO_PROPERTY(bool, blocking, setBlocking, false)
+    /// Whether a web view is in sight. It hides the popups, which then wait and leave its header usable.
+    BRELO_PROPERTY(bool, buried, setBuried, false)
 
 public:
     explicit PopupManager(Clock &clock) : m_clock(clock) {}

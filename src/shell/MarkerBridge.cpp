@@ -32,18 +32,25 @@ bool MarkerBridge::onLocationChange(const QString &encodedLocation)
         const char *name;
         const char *separator; ///< empty for a marker without an argument
         void (MarkerBridge::*answer)(const QString &);
-    } markers[] = {{"breloApiCallback", "/", &MarkerBridge::breloApiCallback},
-                   {"getBreloApiPort", "", &MarkerBridge::getBreloApiPort},
-                   {"setBreloApiSync", "?", &MarkerBridge::setBreloApiSync},
-                   {"breloApiDirect", "/", &MarkerBridge::breloApiDirect}};
+        const char *debugLabel = nullptr;
+    } markers[] = {
+        {"breloApiCallback", "/", &MarkerBridge::breloApiCallback, "Call listen callbackFuncName: "},
+        {"getBreloApiPort", "", &MarkerBridge::getBreloApiPort},
+        {"setBreloApiSync", "?", &MarkerBridge::setBreloApiSync},
+        {"breloApiDirect", "/", &MarkerBridge::breloApiDirect,
+         "onLocationChange breloApiDirect DirecCallFuncName: "}};
 
     const QString location = Text::unescape(encodedLocation);
-    doOfflineDebug("onLocationChange currLocation: ", Address::withoutQuery(location));
-    for (const auto &[name, separator, answer] : markers) {
+    const QString loggable = Address::withoutQuery(location); // the marker itself may stand in the query
+    doOfflineDebug("onLocationChange currLocation: ", loggable);
+    for (const auto &[name, separator, answer, debugLabel] : markers) {
         if (!location.contains(name))
             continue;
-        if (const auto argument = argumentOf(location, name, separator))
+        if (const auto argument = argumentOf(location, name, separator)) {
+            if (debugLabel)
+                doOfflineDebug(debugLabel, argumentOf(loggable, name, separator).value_or(""));
             (this->*answer)(*argument);
+        }
         return true;
     }
     return false;
@@ -51,7 +58,6 @@ bool MarkerBridge::onLocationChange(const QString &encodedLocation)
 
 void MarkerBridge::breloApiCallback(const QString &name)
 {
-    doOfflineDebug("Call listen callbackFuncName: ", Address::withoutQuery(name));
     listenAgain();
     if (name == "getSyncDB2") {
         m_sync.getSyncDB2Func();
@@ -78,7 +84,6 @@ void MarkerBridge::setBreloApiSync(const QString &data)
 
 void MarkerBridge::breloApiDirect(const QString &text)
 {
-    doOfflineDebug("onLocationChange breloApiDirect DirecCallFuncName: ", Address::withoutQuery(text));
     listenAgain();
     if (!text.contains('?')) {
         m_sync.getSyncDB2Func();

@@ -14,6 +14,7 @@ void PlacedWebView::moveTo(Place place)
 {
     m_place = place;
     m_view->setViewPort(rectangle(place));
+    emit moved();
 }
 
 void PlacedWebView::flush()

@@ -27,11 +27,16 @@ public:
 
     WebView &view() const { return *m_view; }
     void moveTo(Place place);
+    bool inSight() const
+    {
+        return m_place != Hidden && m_place != ParkedForSync && m_place != ParkedForLogout;
+    }
     void layOut() { moveTo(m_place); }
     /// Disposes the view and makes a new, hidden one without a page.
     void flush();
 
 signals:
+    void moved();
     void complete();
     void error();
 

@@ -1,5 +1,6 @@
 #include "shell/WebViewManager.h"
 
+#include "components/PopupManager.h"
 #include "components/parva/Screens.h"
 #include "components/parva/navigation/brelo_HdBreloWeb.h"
 #include "components/parva/navigation/rootMsgCompo.h"
@@ -33,6 +34,9 @@ WebViewManager::WebViewManager(AppRoot &app, WebViewFactory &factory, ServerCont
         if (!m_callForStartPage.isEmpty())
             offlineSwvCallJavascript(std::exchange(m_callForStartPage, {}));
     });
+    for (const PlacedWebView *view : {&m_online, &m_offline})
+        connect(view, &PlacedWebView::moved, this,
+                [this] { m_app.popups().setBuried(m_online.inSight() || m_offline.inSight()); });
 }
 
 void WebViewManager::interceptNavigations(const std::function<bool(const QString &)> &intercept)
@@ -54,11 +58,15 @@ void WebViewManager::onlineSwvLoad(const QString &url)
 void WebViewManager::onlineSwvLoadLogin(const QString &urlpath, const LoadListener &listener)
 {
     OnlineLoad::Plan plan = attemptsAt("about:blank", blankPageTimeOut);
-    plan.completed = plan.timedOut = [this, urlpath, listener] {
-        m_load.run(pageLoad(urlpath, PlacedWebView::WithoutFooter, listener));
-    };
+    plan.completed =
+        plan.timedOut = [this, urlpath, listener] { onlineSwvLoadLoginStep2(urlpath, listener); };
     plan.listener.failed = listener.failed;
     m_load.run(plan);
+}
+
+void WebViewManager::onlineSwvLoadLoginStep2(const QString &urlpath, const LoadListener &listener)
+{
+    m_load.run(pageLoad(urlpath, PlacedWebView::WithoutFooter, listener));
 }
 
 void WebViewManager::onlineSwvLoadLoginBreloWeb(const QString &urlpath)
@@ -118,6 +126,7 @@ bool WebViewManager::onlineSwvHolds(const QString &site)
 void WebViewManager::onlineSwvBlank()
 {
     m_load.drop();
+    m_historySite.clear();
     onlineSwv().loadBlank();
 }
 
@@ -167,6 +176,8 @@ OnlineLoad::Plan WebViewManager::attemptsAt(const QString &url, Clock::Duration 
     const auto start = [this, url] {
         m_server.stopWatchdog();
         m_onlineFailed = false;
+        if (Address::origin(url) != m_historySite)
+            m_historySite.clear();
         return onlineSwv().loadURL(url);
     };
     const auto giveUp = [this] {

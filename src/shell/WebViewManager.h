@@ -46,6 +46,7 @@ public:
     void leavePage() override;
 
 private:
+    void onlineSwvLoadLoginStep2(const QString &urlpath, const LoadListener &listener);
     OnlineLoad::Plan attemptsAt(const QString &url, Clock::Duration timeOut);
     OnlineLoad::Plan pageLoad(const QString &url, PlacedWebView::Place place,
                               const LoadListener &listener = {});
@@ -59,6 +60,6 @@ private:
     PlacedWebView m_offline;
     OnlineLoad m_load;
     bool m_onlineFailed = false; ///< the online view's last load failed or was given up
-    QString m_historySite;
+    QString m_historySite;       ///< the site of every page in the online history; empty when they are mixed
     QString m_callForStartPage;
 };

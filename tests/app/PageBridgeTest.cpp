@@ -29,6 +29,16 @@ TEST_F(Markers, AreCancelledAndAnswered)
     }
 }
 
+TEST_F(Markers, NothingOfAQueryReachesTheLog)
+{
+    launch();
+    for (const char *rest : {"?to=/breloApiCallback/got&token=secret", "#breloApiDirect/x&token=secret",
+                             "breloApiDirect/x?token=secret"})
+        EXPECT_TRUE(online().navigate(QString("http://a.test/") + rest));
+    EXPECT_THAT(screens().viewMode().titleLabel2.text(),
+                testing::AllOf(HasText("DirecCallFuncName:  x\n"), testing::Not(HasText("secret"))));
+}
+
 TEST_F(Markers, AShownReaderGetsTheAnswerAndOnIosTheServerStartsAfresh)
 {
     launch(phone);
@@ -106,4 +116,18 @@ TEST_F(UrlScheme, ALinkInAPageShowsItsAddressInEitherView)
     EXPECT_EQ(offline().address, "http://a.test/Book");
     EXPECT_TRUE(offline().isShown());
     EXPECT_FALSE(online().isShown());
+}
+
+TEST_F(UrlScheme, APageThatCoversAnOpenPopupCanBeClosed)
+{
+    launch();
+    openWindow();
+    logIn();
+    select("FtSettingBtn");
+    window->click("BtnLogout");
+    emit lifecycle.invoked("rezazizerer://setOnlineSwvURL?scheme=http://a.test/");
+    clock.advance(7s);
+    window->click("HdClose_closeBtn");
+    EXPECT_THAT(shown(), ElementsAre("brelo_setting"));
+    EXPECT_TRUE(window->shows("yesBtn") && app->popups().blocking()) << "the question is still open";
 }

@@ -163,6 +163,23 @@ TEST_F(Loads, AHistoryMoveCoversTheViewUnlessItIsCancelled)
     EXPECT_EQ(popupText(), "Loading ...") << "the return page loads under its own popup";
 }
 
+TEST_F(Loads, BackNeverLeadsToWhatTheViewHeldBetweenTwoVisitsOfASite)
+{
+    const std::pair<std::function<void()>, bool> cases[] = {
+        {[] {}, true},
+        {[&] { app->webViews().onlineSwvBlank(); }, false},
+        {[&] { select("FtLibraryBtn"), failThrice(); }, false}};
+    select("FtBadgeBtn");
+    emit online().complete();
+    for (const auto &[meanwhile, historyKept] : cases) {
+        meanwhile();
+        online().hasHistory = true;
+        select("FtBadgeBtn");
+        emit online().complete();
+        EXPECT_EQ(online().hasHistory, historyKept);
+    }
+}
+
 TEST_F(Loads, AResizeKeepsEachViewInItsKindOfPlace)
 {
     select("FtLibraryBtn");

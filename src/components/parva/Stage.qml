@@ -25,7 +25,7 @@ Rectangle {
     }
     Item {
         anchors.fill: parent
-        enabled: !stage.popups.blocking
+        enabled: !stage.popups.blocking || stage.popups.buried
 
         LoginView {
             model: stage.screens.brelo_login
