@@ -97,6 +97,7 @@ void DownloadUnzip::getZipFile(const QString &address)
 void DownloadUnzip::transferFinished(bool arrived)
 {
     if (!arrived) {
+        logger.warn("The transfer failed:", Address::withoutQuery(_zipfilename));
         emit failed(transferError);
         return;
     }

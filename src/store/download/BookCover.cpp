@@ -1,10 +1,9 @@
 #include "store/download/BookCover.h"
 
 #include "platform/Files.h"
+#include "platform/Pictures.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -20,14 +19,10 @@ constexpr qsizetype longestTitle = 80;
 
 bool isPicture(const QString &path)
 {
-    // Read through a device: the copy will have neither this name nor these neighbours to go by.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QImageReader reader(&file);
-    reader.setScaledSize(tileSize);
-    // An SVG file that only frames one of its neighbours decodes to nothing but transparency.
-    const QImage picture = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // A drawing that the toolkit does not understand decodes to nothing but transparency.
+    const QImage picture = Pictures::read(path, [](QSize) {
+                               return tileSize;
+                           }).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return std::any_of(picture.constBits(), picture.constBits() + picture.sizeInBytes(), std::identity());
 }
 

@@ -13,6 +13,15 @@ namespace {
 const QString textFolder = "OEBPS/Text";
 const Logger logger("DownloadUnzip");
 
+/// Each test searches tables that have no index, and the event loop waits meanwhile.
+constexpr qsizetype mostRows = 10'000;
+
+qsizetype rowCount(const pugi::xml_document &description)
+{
+    return Xml::descendants(description, {Xml::opfNamespace, "Test"}).size() +
+           Xml::descendants(description, {Xml::opfNamespace, "item"}).size();
+}
+
 } // namespace
 
 TestDescription::TestDescription(const StorageLayout &storage, QString contentID)
@@ -28,7 +37,7 @@ bool TestDescription::loadKeyFile(const QString &bookFolder)
 bool TestDescription::loadItemXml(const QString &path)
 {
     SharedData::setDownloadUnzipStatus("DbUpdating");
-    if (Xml::load(m_document, path))
+    if (Xml::load(m_document, path) && rowCount(m_document) <= mostRows)
         return true;
     logger.error("loadKeyFile error: The test description cannot be read");
     return false;

@@ -7,6 +7,17 @@
 namespace {
 
 constexpr qint64 largestDocument = 16 << 20;
+constexpr int deepestNesting = 32;
+constexpr int mostAttributes = 64;
+
+/// The search for an element's namespace passes every attribute above it, which must not take hours.
+struct ShapeCheck : pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node &node) override
+    {
+        return depth() <= deepestNesting &&
+               std::distance(node.attributes_begin(), node.attributes_end()) <= mostAttributes;
+    }
+};
 
 bool hasName(pugi::xml_node element, Xml::Name name)
 {
@@ -30,7 +41,9 @@ namespace Xml {
 bool load(pugi::xml_document &document, const QString &path)
 {
     const QFileInfo file(path);
-    return file.isFile() && file.size() <= largestDocument && document.load_file(path.toStdWString().c_str());
+    ShapeCheck shape;
+    return file.isFile() && file.size() <= largestDocument &&
+           document.load_file(path.toStdWString().c_str()) && document.traverse(shape);
 }
 
 QList<pugi::xml_node> children(pugi::xml_node parent, Name name)

@@ -15,7 +15,7 @@ struct Name {
 
 inline constexpr const char *opfNamespace = "http://www.idpf.org/2007/opf";
 
-/// False for a file that is missing, malformed or too large to be a document of a book.
+/// False for a file that is missing, malformed, or too large or too deep to be a document of a book.
 bool load(pugi::xml_document &document, const QString &path);
 
 /// The elements of this name directly below a node, in document order.

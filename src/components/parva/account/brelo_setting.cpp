@@ -8,6 +8,7 @@
 #include "platform/Clipboard.h"
 #include "platform/HttpClient.h"
 #include "platform/Logger.h"
+#include "platform/Pictures.h"
 #include "platform/TextCodecs.h"
 #include "store/LoginType.h"
 #include "store/SharedData.h"
@@ -141,7 +142,7 @@ void brelo_setting::showPhoto(const QString &address)
         return;
     m_app.http().get(address, this, [this, address](const std::optional<QByteArray> &bytes) {
         if (bytes && address == picturePath())
-            setPhoto(pictureUrl(roundPortrait(QImage::fromData(*bytes))));
+            setPhoto(pictureUrl(roundPortrait(Pictures::decode(*bytes))));
     });
 }
 

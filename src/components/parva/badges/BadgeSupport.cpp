@@ -5,6 +5,7 @@
 #include "components/WebViews.h"
 #include "components/parva/navigation/PageRouter.h"
 #include "platform/Files.h"
+#include "platform/Pictures.h"
 #include "platform/WebView.h"
 #include "store/BreloData.h"
 #include "store/StorageLayout.h"
@@ -19,7 +20,7 @@ QUrl badgePicture(const QString &path)
 {
     constexpr int largestSide = 600;
     const auto bytes = path.isEmpty() ? std::nullopt : Files::read(path);
-    QImage picture = QImage::fromData(bytes.value_or(""));
+    QImage picture = Pictures::decode(bytes.value_or(""));
     if (std::max(picture.width(), picture.height()) > largestSide)
         picture = picture.scaled(largestSide, largestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return pictureUrl(picture);

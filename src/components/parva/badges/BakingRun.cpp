@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
 #include "platform/Logger.h"
+#include "platform/Pictures.h"
 #include "platform/TextCodecs.h"
 #include "store/SqliteBrelo.h"
 #include "store/StorageLayout.h"
@@ -29,7 +30,7 @@ void BakingRun::bakePicture()
         return fail("the picture cannot be read");
 
     m_assertion.issuedOn = Text::isoDate(QDateTime::currentDateTimeUtc());
-    const QByteArray baked = m_assertion.bakedInto(QImage::fromData(*picture));
+    const QByteArray baked = m_assertion.bakedInto(Pictures::decode(*picture));
     // A picture that cannot be decoded is still copied, for the pages that ask for the file.
     if (!writeZezFile2(baked.isEmpty() ? *picture : baked))
         return fail("the file cannot be written");

@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
 #include "platform/Logger.h"
+#include "platform/Pictures.h"
 #include "platform/TextCodecs.h"
 #include "store/BreloData.h"
 #include "store/SharedData.h"
@@ -180,7 +181,7 @@ void brelo_badgeList::badge_popupShowBtn_clickHandler()
 void brelo_badgeList::bakeTestPicture(const QByteArray &picture)
 {
     const Assertion sample{"sample", "learner", "learner@example.org", "2015-01-26T00:28:17.068Z"};
-    const QByteArray baked = sample.bakedInto(QImage::fromData(picture));
+    const QByteArray baked = sample.bakedInto(Pictures::decode(picture));
     const QString docRoot = m_app.storage().docRoot();
     if (!Files::write(docRoot + plainTestPicture, picture) || baked.isEmpty() ||
         !Files::write(docRoot + bakedTestPicture, baked))

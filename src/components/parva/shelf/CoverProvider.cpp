@@ -1,8 +1,9 @@
 #include "components/parva/shelf/CoverProvider.h"
 
+#include "platform/Pictures.h"
+
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -16,16 +17,6 @@ QSize shownSize(QSize original, QSize tile)
     const QSize limit = tile * (1 + croppedShare);
     const bool nearlyFits = filling.width() <= limit.width() && filling.height() <= limit.height();
     return nearlyFits ? filling : original.scaled(tile, Qt::KeepAspectRatio).expandedTo({1, 1});
-}
-
-QImage decode(const QString &path, QSize tile)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (reader.size().isEmpty())
-        return {};
-    reader.setScaledSize(shownSize(reader.size(), tile));
-    return reader.read();
 }
 
 /// The colour of middling brightness along a picture's edge, which is that of its ground if it has one.
@@ -71,8 +62,8 @@ QImage CoverProvider::requestImage(const QString &id, QSize *size, const QSize &
     QImage picture(*size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
 
-    const QImage cover =
-        decode(QString::fromUtf8(QByteArray::fromHex(id.section('/', 0, 0).toLatin1())), *size);
+    const QString path = QString::fromUtf8(QByteArray::fromHex(id.section('/', 0, 0).toLatin1()));
+    const QImage cover = Pictures::read(path, [size](QSize original) { return shownSize(original, *size); });
     if (!cover.isNull()) {
         const double radius = id.section('/', 2).toDouble() * size->width();
         QPainter painter(&picture);

@@ -4,6 +4,7 @@
 #include "components/parva/shelf/OpenBook.h"
 #include "components/parva/shelf/brelo_favorite.h"
 #include "platform/Logger.h"
+#include "platform/Pictures.h"
 #include "platform/TextCodecs.h"
 #include "store/SharedData.h"
 
@@ -42,7 +43,7 @@ void brelo_favorite_listItem::loadCover()
     if (!cover().isEmpty())
         return;
     m_app.http().get(bookIconPath, this, [this](const std::optional<QByteArray> &bytes) {
-        if (const QImage picture = QImage::fromData(bytes.value_or("")); !picture.isNull())
+        if (const QImage picture = Pictures::decode(bytes.value_or("")); !picture.isNull())
             setCover(pictureUrl(picture.scaled(coverPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     });
 }
