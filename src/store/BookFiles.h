@@ -18,5 +18,6 @@ bool isBookIDTaken(const StorageLayout &storage, const QString &bookID, const QS
 /// Takes a folder from its place at once and deletes it in the background.
 void discardFolder(const StorageLayout &storage, const QString &folder);
 
-/// Takes up the deletions that the end of an earlier process cut short.
+/// Takes up the deletions that the end of an earlier process cut short. Only for the start: two
+/// deletions of one folder make each other fail.
 void emptyTrash(const StorageLayout &storage);

@@ -1,5 +1,6 @@
 #include "store/DownloadQueue.h"
 
+#include "store/BookFiles.h"
 #include "store/DownloadUnzip.h"
 #include "store/SharedData.h"
 
@@ -7,6 +8,7 @@ DownloadQueue::DownloadQueue(const StorageLayout &storage, HttpClient &http, Clo
     : m_storage(storage), m_http(http), m_clock(clock), m_pause(clock)
 {
     Staging(storage).recover();
+    emptyTrash(storage);
 }
 
 void DownloadQueue::request(const QVariant &bookRecord)

@@ -16,7 +16,7 @@ public:
     /// Time for the shelf to show one book before the next download begins.
     static constexpr Clock::Duration pauseBetweenDownloads = 1s;
 
-    /// Also puts back a book that an earlier process was killed in the middle of replacing.
+    /// Also tidies up after a killed process: puts back a book that it was replacing, and empties the trash.
     DownloadQueue(const StorageLayout &storage, HttpClient &http, Clock &clock);
 
     /// Starts the download of a book record at once, or lets it wait its turn.

@@ -4,14 +4,17 @@ using testing::ElementsAre;
 
 using StagingTest = DownloadFixture;
 
-TEST_F(StagingTest, TheNextStartPutsBackABookThatWasMovedAside)
+TEST_F(StagingTest, TheNextStartPutsBackABookThatWasMovedAsideAndEmptiesTheTrash)
 {
     ASSERT_EQ(download("c1", {.chapter = "first"}), "completed");
     const QString aside = storage.downloadStaging() + "/aside/epub_content";
     ASSERT_TRUE(QDir().mkpath(aside) && QDir().rename(*storage.bookFolder("0f3a"), aside + "/0f3a"));
+    QThreadPool::globalInstance()->waitForDone();
+    Files::write(storage.trash() + "/old/file", "");
 
     const DownloadQueue nextStart(storage, http, clock);
     EXPECT_EQ(chapter("c1"), "first");
+    EXPECT_TRUE(waitFor([&] { return names(storage.trash()).isEmpty(); }));
 }
 
 TEST_F(StagingTest, TheNextDownloadRemovesWhatAKilledOneLeft)
@@ -23,7 +26,6 @@ TEST_F(StagingTest, TheNextDownloadRemovesWhatAKilledOneLeft)
     Files::write(killed.cover(), "");
     killed.install("renamed", "0f3a", [] { return true; }); // in place, but never recorded
     Files::write(killed.book() + "/stale", "");
-    Files::write(storage.trash() + "/old/file", "");
 
     ASSERT_EQ(download("c2", {.identifier = "next"}), "completed");
     EXPECT_EQ(chapter("c1"), "first");

@@ -69,7 +69,6 @@ void Staging::recover() const
 void Staging::removeLeftovers() const
 {
     recover();
-    emptyTrash(m_storage);
     for (const QString &name : namesIn(claims())) {
         if (const auto archive = m_storage.archive(name))
             QFile::remove(*archive);
