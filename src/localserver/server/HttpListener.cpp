@@ -81,6 +81,11 @@ void HttpListener::close()
     if (!listening())
         return;
     _serverSocket->close();
+    onClose();
+}
+
+void HttpListener::onClose()
+{
     for (HttpConnection *connection : std::exchange(m_connections, {}))
         connection->dispose();
 }
@@ -91,7 +96,7 @@ void HttpListener::onConnect()
         auto *connection = new HttpConnection(socket, this);
         connect(connection, &HttpConnection::handle, this, &HttpListener::onHandle, Qt::DirectConnection);
         connect(connection, &HttpConnection::closed, this,
-                [this, connection] { m_connections.removeOne(connection); });
+                [this, connection] { onConnectionClose(connection); });
         m_connections << connection;
     }
 }

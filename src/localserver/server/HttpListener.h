@@ -38,7 +38,9 @@ public:
     void shutdown() { close(); }
 
 private:
+    void onClose();
     void onConnect();
+    void onConnectionClose(HttpConnection *connection) { m_connections.removeOne(connection); }
     void onHandle(const HandleEvent &event);
     void serve(const HttpRequest &request, HttpResponse &response);
     void exitHandling(HttpResponse &response);

@@ -10,12 +10,12 @@
 brelo_mybook::brelo_mybook(QObject *owner) : Screen(owner, "brelo_mybook")
 {
     mybook_selectBtn.onClick(this, &brelo_mybook::mybook_selectBtn_clickHandler);
-    mybook_cancelBtn.onClick(this, &brelo_mybook::showIcon);
+    mybook_cancelBtn.onClick(this, &brelo_mybook::mybook_selectBtn_clickHandler2);
     mybook_deleteBtn.onClick(this, &brelo_mybook::mybook_deleteBtn_clickHandler);
     mybook_seriesBtn.onClick(this, &brelo_mybook::mybook_seriesBtn_clickHandler);
     mybook_seriesBtn2.onClick(this, &brelo_mybook::mybook_seriesBtn_clickHandler2);
     mybook_synchroBtn.onClick(this, &brelo_mybook::mybook_synchroBtn_clickHandler);
-    myBook_series_backtoMybookBtn.onClick(this, &brelo_mybook::showIcon);
+    myBook_series_backtoMybookBtn.onClick(this, &brelo_mybook::myBook_series_backtoMybookBtn_clickHandler);
     connect(this, &brelo_mybook::sycnBtnVisibleChanged, this, &brelo_mybook::showSyncButton);
     connect(&m_downloads, &ShelfDownloads::bookArrived, this, &brelo_mybook::dispHistoryList);
 

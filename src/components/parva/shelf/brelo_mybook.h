@@ -61,7 +61,9 @@ private:
     void showControls(bool selecting);
     void showSyncButton();
 
+    void myBook_series_backtoMybookBtn_clickHandler() { showIcon(); }
     void mybook_selectBtn_clickHandler();
+    void mybook_selectBtn_clickHandler2() { showIcon(); }
     void mybook_deleteBtn_clickHandler();
     void mybook_deleteBtn_clickHandler2();
     void mybook_seriesBtn_clickHandler();
