@@ -4,14 +4,16 @@
 #include "store/StorageLayout.h"
 
 #include <QDir>
-#include <QStorageInfo>
+
+#include <filesystem>
 
 namespace {
 
 bool fitsOnDisk(const QList<ZipReader::Entry> &entries, const QString &folder)
 {
     // A disk that does not tell its free space answers -1, which sets no limit here.
-    auto room = quint64(QStorageInfo(folder).bytesAvailable());
+    std::error_code unknown;
+    quint64 room = std::filesystem::space(folder.toStdU16String(), unknown).available;
     for (const ZipReader::Entry &entry : entries) {
         if (entry.size > room)
             return false;
