@@ -212,6 +212,14 @@ TEST_F(RecordScreen, ClosesToWhereItWasOpenedFrom)
     window->click("record_closeBtn");
     EXPECT_EQ(SharedData::getPageTYPE(), "offlineSwv");
     EXPECT_THAT(offline().loads, ElementsAre(app->loopbackAddress(readerPage)));
+
+    // A page can bring the reader back over a tile's result, which is then never closed.
+    select("FtBadgeInfo");
+    window->click("testDetail1Btn");
+    select("FtEbookBtnFileIOReturn");
+    request(R"(/showTestResults?{"testID":"test1"})");
+    window->click("record_closeBtn");
+    EXPECT_EQ(SharedData::getPageTYPE(), "offlineSwv");
 }
 
 TEST_F(RecordScreen, SwitchesToTheOperationLog)

@@ -155,6 +155,8 @@ void PageRouter::rememberReader(const QString &nextPage)
     SharedData::setEpubPageLocation(location);
     if (nextPage == "FtBadgeInfo")
         SharedData::setReturnBadgeInfoPage("FtEbookBtn");
+    else if (nextPage.startsWith("FtRecordBtn"))
+        SharedData::setReturnPage("FtEbookBtn"); // a score tile may have left its own
 }
 
 void PageRouter::clearWindow()

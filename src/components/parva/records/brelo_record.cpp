@@ -66,11 +66,7 @@ void brelo_record::showList(bool ofQuestions)
 
 void brelo_record::record_closeBtn_clickHandler()
 {
-    const bool fromTile = SharedData::getReturnPage() == "FtBadgeInfo";
-    // That way back serves once: a result that the reader opens later has to return to the reader.
-    if (fromTile)
-        SharedData::setReturnPage("FtMyBookBtn");
-    m_app.router().pageSelect(fromTile ? "FtBadgeInfo" : "FtEbookBtn");
+    m_app.router().pageSelect(SharedData::getReturnPage() == "FtBadgeInfo" ? "FtBadgeInfo" : "FtEbookBtn");
 }
 
 void brelo_record::record_clearBtn_clickHandler()
