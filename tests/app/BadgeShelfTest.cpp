@@ -45,7 +45,7 @@ TEST_F(BadgeShelf, GroupsBadgesAndOpensEachOne)
     openWindow();
     showShelf();
     EXPECT_EQ(shelf().gap(), 40);
-    EXPECT_EQ(window->find("brelo_badgeList_thumbnail")->width(), 200);
+    EXPECT_EQ(window->find("badgeIconImage")->width(), 200);
     ASSERT_EQ(pictures().size(), 3);
     EXPECT_NE(pictures()[0], pictures()[1]);
     EXPECT_EQ(pictures()[1], pictures()[2]);

@@ -8,6 +8,8 @@ Item {
 
     required property BadgeListScreen model
 
+    objectName: "main_badgeList"
+
     component TextButton: SkinButton {
         skin: TextButtonSkinDefault {
         }
@@ -17,6 +19,7 @@ Item {
         id: header
         objectName: "header_badgeList"
         title: page.model.libraryTitleText.text
+        titleDisplay.objectName: page.model.libraryTitleText.objectName
         leading: [
             TextButton {
                 control: page.model.badge_seriesBtn

@@ -7,8 +7,8 @@ class BadgeTile : public QObject
 {
     Q_OBJECT
     BRELO_QML_TYPE(BadgeTile)
-    Q_PROPERTY(QString title MEMBER BookTitle CONSTANT)
-    Q_PROPERTY(QString subtitle MEMBER SubTitle CONSTANT)
+    Q_PROPERTY(QString BookTitle MEMBER BookTitle CONSTANT)
+    Q_PROPERTY(QString SubTitle MEMBER SubTitle CONSTANT)
     Q_PROPERTY(bool series READ isSeries CONSTANT)
     BRELO_CONTROL(thumb_Btn)
     BRELO_CONTROL(thumb_chkBox)

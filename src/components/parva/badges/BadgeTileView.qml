@@ -32,7 +32,7 @@ Item {
             Grid {
                 id: pictures
                 anchors.fill: parent
-                anchors.margins: Theme.gap
+                anchors.margins: view.series ? Theme.gap : 0
                 columns: view.series ? 2 : 1
 
                 Repeater {
@@ -52,12 +52,13 @@ Item {
         }
         Caption {
             objectName: "BookTitle"
-            text: view.modelData.title
+            text: view.modelData.BookTitle
             font.pixelSize: Theme.smallSize
             font.weight: Font.DemiBold
         }
         Caption {
-            text: view.modelData.subtitle
+            objectName: "SubTitle"
+            text: view.modelData.SubTitle
             color: Theme.mutedInk
             font.pixelSize: Theme.captionSize
         }
@@ -65,7 +66,7 @@ Item {
     SkinButton {
         anchors.fill: parent
         control: view.modelData.thumb_Btn
-        accessibleName: view.modelData.title
+        accessibleName: view.modelData.BookTitle
         skin: ImageButtonSkinBadgelistThumbnail {
         }
     }
@@ -73,7 +74,7 @@ Item {
         x: view.width - width
         y: view.width - height
         control: view.modelData.thumb_chkBox
-        accessibleName: view.modelData.title
+        accessibleName: view.modelData.BookTitle
         skin: ImageCheckButtonSkinMybookThumbnail {
         }
     }

@@ -3,7 +3,6 @@
 #include "components/parva/badges/Assertion.h"
 #include "components/parva/badges/BadgePng.h"
 #include "components/parva/badges/BadgeSupport.h"
-#include "components/parva/badges/BadgeTile.h"
 #include "components/parva/navigation/PageRouter.h"
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
@@ -42,24 +41,20 @@ brelo_badgeList::brelo_badgeList(QObject *owner) : Screen(owner, "brelo_badgeLis
 
 void brelo_badgeList::showIcon()
 {
-    clearShelf();
-    SqliteBrelo &db = SqliteBrelo::getInstance();
-    for (const Row &series : db.getBadgeSeriesId()) {
+    QVariantList tiles;
+    for (const Row &series : SqliteBrelo::getInstance().getBadgeSeriesId()) {
         if (Text::isMissing(series.value("SeriesId")))
             continue;
         const QString seriesId = series.value("SeriesId").toString();
-        if (seriesId.isEmpty())
-            addSingleTiles("");
-        else
-            addSeriesTile(seriesId);
+        tiles += seriesId.isEmpty() ? makeSingleTiles("") : QVariantList{makeSeriesTile(seriesId)};
     }
+    showTiles(tiles);
     brelo_badgeList::resized();
 }
 
 void brelo_badgeList::showSeriesIcon(const QString &seriesId)
 {
-    clearShelf();
-    addSingleTiles(seriesId);
+    showTiles(makeSingleTiles(seriesId));
     badge_cancelBtn.setVisible(true); // the way back to the whole shelf
 }
 
@@ -87,42 +82,46 @@ QList<BadgeTile *> brelo_badgeList::singleTiles() const
     return singles;
 }
 
-void brelo_badgeList::clearShelf()
+/// All at once, since the view decodes every picture again at each change of the shelf.
+void brelo_badgeList::showTiles(const QVariantList &tiles)
 {
     showSelectMode(false);
-    const QVariantList tiles = shelf();
-    setShelf({});
-    dropTiles(tiles);
+    const QVariantList replaced = shelf();
+    setShelf(tiles);
+    dropTiles(replaced);
 }
 
-void brelo_badgeList::addSingleTiles(const QString &seriesId)
+QVariantList brelo_badgeList::makeSingleTiles(const QString &seriesId)
 {
+    QVariantList tiles;
     for (const Row &badge : SqliteBrelo::getInstance().getBadgeBySeriesId(seriesId)) {
-        auto *tile = new BadgeTile(this, BadgeTile::Single);
+        BadgeTile *tile = makeTile(BadgeTile::Single);
         tile->contentID = badge.value("contentID").toString();
         tile->SeriesId = seriesId;
         tile->BookTitle = badge.value("TitleName").toString();
         tile->SubTitle = badge.value("ChapName").toString();
         tile->badgeIconPaths << picturePath(badge);
-        addTile(tile);
+        tiles << QVariant::fromValue(tile);
     }
+    return tiles;
 }
 
-void brelo_badgeList::addSeriesTile(const QString &seriesId)
+QVariant brelo_badgeList::makeSeriesTile(const QString &seriesId)
 {
     const Rows badges = SqliteBrelo::getInstance().getBadgeBySeriesId(seriesId);
-    auto *tile = new BadgeTile(this, BadgeTile::Series);
+    BadgeTile *tile = makeTile(BadgeTile::Series);
     tile->SeriesId = seriesId;
     tile->BookTitle = "Series";
     for (const Row &badge : badges.mid(0, picturesPerSeries))
         tile->badgeIconPaths << picturePath(badge);
-    addTile(tile);
+    return QVariant::fromValue(tile);
 }
 
-void brelo_badgeList::addTile(BadgeTile *tile)
+BadgeTile *brelo_badgeList::makeTile(BadgeTile::Kind kind)
 {
+    auto *tile = new BadgeTile(this, kind);
     tile->thumb_Btn.onClick(this, [this, tile] { thumb_Btn_clickHandler(*tile); });
-    setShelf(shelf() << QVariant::fromValue(tile));
+    return tile;
 }
 
 QString brelo_badgeList::picturePath(const Row &badge) const
@@ -186,8 +185,8 @@ void brelo_badgeList::bakeTestPicture(const QByteArray &picture)
     if (!Files::write(docRoot + plainTestPicture, picture) || baked.isEmpty() ||
         !Files::write(docRoot + bakedTestPicture, baked))
         return;
-    auto *tile = new BadgeTile(this, BadgeTile::Single);
+    BadgeTile *tile = makeTile(BadgeTile::Single);
     tile->BookTitle = "Test badge";
     tile->badgeIconPaths << m_app.loopbackAddress(bakedTestPicture);
-    addTile(tile);
+    setShelf(shelf() << QVariant::fromValue(tile));
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "components/Screen.h"
+#include "components/parva/badges/BadgeTile.h"
 #include "store/Rows.h"
-
-class BadgeTile;
 
 /// The native badge shelf: a tile for each badge or series of badges. No page shows it.
 class brelo_badgeList : public Screen
@@ -36,10 +35,10 @@ public:
 
 private:
     QList<BadgeTile *> singleTiles() const;
-    void clearShelf();
-    void addSingleTiles(const QString &seriesId);
-    void addSeriesTile(const QString &seriesId);
-    void addTile(BadgeTile *tile);
+    void showTiles(const QVariantList &tiles);
+    QVariantList makeSingleTiles(const QString &seriesId);
+    QVariant makeSeriesTile(const QString &seriesId);
+    BadgeTile *makeTile(BadgeTile::Kind kind);
     QString picturePath(const Row &badge) const;
     void thumb_Btn_clickHandler(BadgeTile &tile);
     void showSelectMode(bool selecting);
