@@ -58,6 +58,7 @@ QtObject {
     readonly property int gap: 8
     readonly property int margin: 16
     readonly property int touchSize: 44 // the least that a finger hits with ease
+    readonly property int smallestButton: 21
     readonly property int iconSize: 24
     readonly property int statusIconSize: 40
     readonly property int tabCaptionWidth: 72
@@ -74,10 +75,22 @@ QtObject {
     readonly property int scoreFactsWidth: 132
     readonly property int scoreCardWidth: 320
     readonly property int badgeSize: 160
+    readonly property int badgeGlowWidth: 288
+    readonly property int badgeGlowHeight: 240
+    readonly property int lowBadgeGlowHeight: 208
     readonly property int badgePageWidth: 760
+    readonly property size badgePopupSize: Qt.size(650, 500)
     readonly property int popupWidth: 360
     readonly property int popupRadius: 14
     readonly property int titleBarHeight: 52
+    readonly property var windowShadow: ({
+            "alpha": 0.12,
+            "distance": 4
+        })
+    readonly property var inactiveWindowShadow: ({
+            "alpha": 0.22,
+            "distance": 7
+        })
     readonly property real disabledOpacity: 0.5
 
     // The address of a file in components/parva/assets/images/.

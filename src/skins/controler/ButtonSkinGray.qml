@@ -12,8 +12,8 @@ ButtonSkin {
 
     currentState: "up"
     opacity: currentState === "disabled" ? Theme.disabledOpacity : 1
-    implicitWidth: Math.max(21, Math.ceil(labelDisplay.implicitWidth) + 20)
-    implicitHeight: Math.max(21, Math.ceil(labelDisplay.implicitHeight) + 4)
+    implicitWidth: Math.max(Theme.smallestButton, Math.ceil(labelDisplay.implicitWidth) + 20)
+    implicitHeight: Math.max(Theme.smallestButton, Math.ceil(labelDisplay.implicitHeight) + 4)
 
     ShadedRect {
         objectName: "shadow"

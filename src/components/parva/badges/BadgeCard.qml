@@ -23,13 +23,11 @@ Card {
         verticalItemAlignment: Grid.AlignVCenter
 
         Item {
-            width: Theme.badgeSize * 1.8
-            height: Theme.badgeSize * (card.wide ? 1.5 : 1.3)
+            width: Theme.badgeGlowWidth
+            height: card.wide ? Theme.badgeGlowHeight : Theme.lowBadgeGlowHeight
 
             Picture {
-                anchors.centerIn: parent
-                width: parent.width
-                height: parent.height
+                anchors.fill: parent
                 visible: card.earned
                 source: Theme.image("badge_glow.svg")
             }
@@ -44,7 +42,7 @@ Card {
             }
         }
         BadgeCaption {
-            width: card.width - 2 * Theme.rowInset - (card.wide ? Theme.badgeSize * 1.8 + Theme.margin : 0)
+            width: card.width - 2 * Theme.rowInset - (card.wide ? Theme.badgeGlowWidth + Theme.margin : 0)
             model: card.model
             alignment: card.wide ? Text.AlignLeft : Text.AlignHCenter
         }

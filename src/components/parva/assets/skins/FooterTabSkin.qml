@@ -17,7 +17,7 @@ ToggleSkin {
     readonly property real faceWidth: stacked ? Math.max(side, labelDisplay.width) : side + labelDisplay.width
 
     implicitWidth: tall ? side + Theme.margin : side + Theme.tabCaptionWidth
-    implicitHeight: Math.max(21, side)
+    implicitHeight: Math.max(Theme.smallestButton, side)
 
     Item {
         id: holders

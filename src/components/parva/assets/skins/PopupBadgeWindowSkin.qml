@@ -2,8 +2,8 @@ import Brelo
 
 WindowSkin {
     id: skin
-    implicitWidth: 650
-    implicitHeight: 500
+    implicitWidth: Theme.badgePopupSize.width
+    implicitHeight: Theme.badgePopupSize.height
     inset: 2
     inactiveTitleBar: Theme.inactiveBadgeTitleBar
 

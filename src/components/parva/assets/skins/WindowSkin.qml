@@ -22,6 +22,7 @@ Skin {
     readonly property alias contentGroup: contentGroup
     readonly property alias controlBarGroup: controlBarGroup
     readonly property bool inactive: currentState.startsWith("inactive")
+    readonly property var shadow: inactive ? Theme.inactiveWindowShadow : Theme.windowShadow
     readonly property bool withControls: currentState.endsWith("WithControlBar")
     readonly property int padding: Theme.margin + inset
     readonly property real controlBarHeight: withControls ? controlBarGroup.height + Theme.margin : 0
@@ -46,8 +47,8 @@ Skin {
         visible: skin.dropShadowVisible
         topRadius: background.topRadius
         bottomRadius: background.bottomRadius
-        alpha: skin.inactive ? 0.22 : 0.12
-        distance: skin.inactive ? 7 : 4
+        alpha: skin.shadow.alpha
+        distance: skin.shadow.distance
     }
     CornerRect {
         objectName: "border"
@@ -77,6 +78,7 @@ Skin {
     }
     Item {
         id: contentGroup
+        objectName: "contentGroup"
         x: skin.padding
         y: topGroup.height + skin.padding + Theme.gap
         width: skin.width - 2 * x
