@@ -1,4 +1,5 @@
 #include "journeys/Journey.h"
+#include "support/LogCapture.h"
 
 class Reading : public Journey, public testing::WithParamInterface<const char *>
 {};
@@ -23,3 +24,47 @@ TEST_P(Reading, ABookComesFromTheLibraryAndOpensOfflineAfterARestart)
 
 INSTANTIATE_TEST_SUITE_P(On, Reading, testing::Values("android", "ios", "mac", "windows"),
                          [](const auto &os) { return os.param; });
+
+TEST_F(Journey, AClipSeeksAndPlaysAndStopsWhenTheLearnerLeaves)
+{
+    const LogCapture log;
+    RealApp brelo(device("windows")); // which hides its reader and does not dispose of it
+    brelo.window.click("login_laterBtn");
+    brelo.download("rhythm");
+    brelo.openBook("rhythm");
+    const auto clip = [&](const QString &script) { return brelo.reader.evaluate("#clip", script); };
+    await("the clip's length", [&] { return clip("element.duration") == 12; });
+
+    // Silent and endless, so that only the reader can stop it. A hidden page can still write to the log.
+    clip("element.muted = element.loop = true");
+    clip("element.onpause = () => fetch('/traceMessage?clip-paused')");
+    clip("element.currentTime = 8");
+    await("the seek", [&] { return clip("!element.seeking && element.currentTime") == 8; });
+
+    brelo.reader.click("h1"); // gives the chapter the keyboard
+    await("the focus in the chapter", [&] { return clip("element.ownerDocument.hasFocus()").toBool(); });
+    clip("element.focus()");
+    brelo.window.press(Qt::Key_Space);
+    await("the clip to play", [&] { return clip("element.currentTime").toDouble() > 8; });
+    EXPECT_FALSE(log.text().contains("clip-paused"));
+
+    brelo.leaveBook();
+    EXPECT_TRUE(waitFor([&] { return log.text().contains("clip-paused"); }));
+}
+
+TEST_F(Journey, ABookThatCannotBeOpenedSaysSoAndLeadsBack)
+{
+    RealApp brelo(device("ios"));
+    brelo.window.click("login_laterBtn");
+    brelo.download("rhythm");
+    const QDir books(brelo.app.storage().contentRoot());
+    const QString bookID = books.entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0);
+    ASSERT_TRUE(QFile::remove(books.filePath(bookID + "/OEBPS/content.opf")));
+
+    brelo.window.click("rhythm/thumb_Btn");
+    brelo.reader.awaitElement("body[data-state=failed]");
+    EXPECT_THAT(brelo.reader.textOf("#message"), HasText("This book cannot be opened."));
+    EXPECT_TRUE(brelo.reader.placeOf("#message"));
+    brelo.reader.click("#give-up");
+    brelo.awaitShown("brelo_mybook");
+}

@@ -34,6 +34,11 @@ QVariant PageDriver::evaluate(const QString &expression) const
     return answered ? reply.property("value").toVariant() : QVariant();
 }
 
+QVariant PageDriver::evaluate(const QString &selector, const QString &expression) const
+{
+    return evaluate("(element => element && (" + expression + "))(" + element(selector) + ')');
+}
+
 void PageDriver::awaitElement(const QString &selector) const
 {
     await(selector, [&] { return has(selector); });
@@ -46,7 +51,7 @@ bool PageDriver::has(const QString &selector) const
 
 QString PageDriver::textOf(const QString &selector) const
 {
-    return evaluate(element(selector) + "?.textContent ?? ''").toString();
+    return evaluate(selector, "element.textContent").toString();
 }
 
 std::optional<QPointF> PageDriver::placeOf(const QString &selector) const
@@ -75,7 +80,7 @@ void PageDriver::click(const QString &selector)
         place = placeOf(selector);
         if (place)
             m_window.moveTo(*place);
-        return place && evaluate(element(selector) + "?.matches(':hover')").toBool() &&
+        return place && evaluate(selector, "element.matches(':hover')").toBool() &&
                place == placeOf(selector);
     });
     m_window.clickAt(*place);
@@ -85,8 +90,7 @@ void PageDriver::fill(const QString &selector, const QString &text)
 {
     click(selector);
     await("the focus in " + selector,
-          [&] { return evaluate(element(selector) + "?.matches(':focus')").toBool(); });
+          [&] { return evaluate(selector, "element.matches(':focus')").toBool(); });
     m_window.type(text);
-    await(text + " in " + selector,
-          [&] { return evaluate(element(selector) + "?.value").toString() == text; });
+    await(text + " in " + selector, [&] { return evaluate(selector, "element.value").toString() == text; });
 }

@@ -13,6 +13,8 @@ public:
     /// The value of a JavaScript expression; invalid while the view is hidden or when the page goes away
     /// first.
     QVariant evaluate(const QString &expression) const;
+    /// The same for an expression about `element`; invalid when the selector finds none.
+    QVariant evaluate(const QString &selector, const QString &expression) const;
     /// Waits until the view is shown and its page has the element.
     void awaitElement(const QString &selector) const;
     bool has(const QString &selector) const;
