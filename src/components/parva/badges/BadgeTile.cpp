@@ -13,7 +13,7 @@ BadgeTile::BadgeTile(QObject *owner, Kind kind) : QObject(owner), m_kind(kind)
 QVariantList BadgeTile::pictures() const
 {
     QVariantList sources;
-    for (const QString &path : badgeIconPaths)
+    for (const QString &path : m_badgeIconPaths)
         sources << (Address::isWeb(path) ? QUrl(path) : badgePicture(path));
     return sources;
 }

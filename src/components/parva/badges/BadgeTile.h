@@ -22,13 +22,14 @@ public:
     QString SeriesId;
     QString BookTitle;
     QString SubTitle;
-    /// Files or web addresses: one for a single badge, up to four for a series.
-    QStringList badgeIconPaths;
 
+    /// Takes files or web addresses: one for a single badge, up to four for a series.
+    void initScreen(const QStringList &paths) { m_badgeIconPaths = paths; }
     bool isSeries() const { return m_kind == Series; }
     Q_INVOKABLE QVariantList pictures() const;
     void toggle() { thumb_chkBox.setSelected(!thumb_chkBox.selected()); }
 
 private:
     Kind m_kind;
+    QStringList m_badgeIconPaths;
 };

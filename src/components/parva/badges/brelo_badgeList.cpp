@@ -100,7 +100,7 @@ QVariantList brelo_badgeList::makeSingleTiles(const QString &seriesId)
         tile->SeriesId = seriesId;
         tile->BookTitle = badge.value("TitleName").toString();
         tile->SubTitle = badge.value("ChapName").toString();
-        tile->badgeIconPaths << picturePath(badge);
+        tile->initScreen({picturePath(badge)});
         tiles << QVariant::fromValue(tile);
     }
     return tiles;
@@ -112,8 +112,10 @@ QVariant brelo_badgeList::makeSeriesTile(const QString &seriesId)
     BadgeTile *tile = makeTile(BadgeTile::Series);
     tile->SeriesId = seriesId;
     tile->BookTitle = "Series";
+    QStringList paths;
     for (const Row &badge : badges.mid(0, picturesPerSeries))
-        tile->badgeIconPaths << picturePath(badge);
+        paths << picturePath(badge);
+    tile->initScreen(paths);
     return QVariant::fromValue(tile);
 }
 
@@ -187,6 +189,6 @@ void brelo_badgeList::bakeTestPicture(const QByteArray &picture)
         return;
     BadgeTile *tile = makeTile(BadgeTile::Single);
     tile->BookTitle = "Test badge";
-    tile->badgeIconPaths << m_app.loopbackAddress(bakedTestPicture);
+    tile->initScreen({m_app.loopbackAddress(bakedTestPicture)});
     setShelf(shelf() << QVariant::fromValue(tile));
 }
