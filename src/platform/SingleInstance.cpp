@@ -22,7 +22,9 @@ SingleInstance::Outcome SingleInstance::claimOrHandOver(const QString &url)
     for (const QDeadlineTimer patience(5000); !claim(); QThread::msleep(50)) {
         if (handOver(url))
             return Outcome::HandedOver;
-        if (patience.hasExpired())
+        // A process that was killed before it wrote its id leaves a lock that never looks stale. The lock of
+        // a living process cannot be removed.
+        if (patience.hasExpired() && !m_lock.removeStaleLockFile())
             return Outcome::Unanswered;
     }
     return Outcome::First;

@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/Files.h"
 #include "support/TestEnvironment.h"
 
 #include <QTemporaryDir>
@@ -21,4 +22,11 @@ TEST(SingleInstance, ALaterOneTakesOverFromOneThatEndsWithoutHearingIt)
     first.reset();
     later->wait();
     EXPECT_EQ(outcome, First);
+}
+
+TEST(SingleInstance, TakesOverTheEmptyLockOfAKilledProcess)
+{
+    const QTemporaryDir storage;
+    ASSERT_TRUE(Files::write(storage.filePath("brelo.lock"), ""));
+    EXPECT_EQ(SingleInstance(storage.path()).claimOrHandOver({}), First);
 }
