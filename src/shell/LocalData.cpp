@@ -15,6 +15,9 @@
 
 namespace {
 
+/// Time for the logout page, and for the web engine, which saves a change to its cookies up to 30 s later.
+constexpr auto resetSettlingTime = 45s;
+
 [[noreturn]] void failFirstRun(const QString &problem)
 {
     throw std::runtime_error(problem.toStdString());
@@ -22,8 +25,14 @@ namespace {
 
 } // namespace
 
+LocalData::LocalData(AppRoot &app, WebViewManager &webViews, CloudSync &sync, QString installFolder)
+    : m_app(app), m_webViews(webViews), m_sync(sync), m_installFolder(std::move(installFolder)),
+      m_resetSettling(app.clock())
+{}
+
 void LocalData::initDataAll()
 {
+    finishInterruptedReset();
     initRows();
     if (!QFileInfo::exists(m_app.storage().docRoot()))
         copyShippedFiles();
@@ -40,6 +49,9 @@ void LocalData::reinitializeAll()
     screens.badgeInfo().endBakingRuns();
     m_sync.reset();
 
+    Files::write(m_app.storage().resetMark(), "");
+    m_resetSettling.start(resetSettlingTime, [this] { QFile::remove(m_app.storage().resetMark()); });
+
     progress.setText("Database Initializing");
     m_loginType = db.getSettingLoginType();
     db.removeAllTableData();
@@ -47,14 +59,32 @@ void LocalData::reinitializeAll()
     m_webViews.offlineSwvFlush();
 
     progress.setText("Remove local books");
-    if (!QDir(m_app.storage().contentRoot()).removeRecursively())
-        shellLog().warn("Some downloaded books could not be deleted");
+    removeBooks();
 
     progress.setText("Starting new process");
     initRows();
     // A download or a sync would otherwise show the next learner the tiles of the last.
     screens.mybook().showIcon();
     m_app.router().pageSelect("FtLogout");
+}
+
+/// The last learner's cookie would log the next one in as them. The web engine has not opened its folder yet.
+void LocalData::finishInterruptedReset()
+{
+    const StorageLayout &storage = m_app.storage();
+    if (!QFileInfo::exists(storage.resetMark()))
+        return;
+    // With rows, either the reset had not begun or the books are the next learner's.
+    if (SqliteBrelo::getInstance().getSyncHistoryAll().isNull())
+        removeBooks();
+    if (QDir(storage.webProfile()).removeRecursively())
+        QFile::remove(storage.resetMark());
+}
+
+void LocalData::removeBooks()
+{
+    if (!QDir(m_app.storage().contentRoot()).removeRecursively())
+        shellLog().warn("Some downloaded books could not be deleted");
 }
 
 /// At every start, since a kill during a reset or a lost database leaves the tables without these rows.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Clock.h"
+
 #include <QString>
 
 class AppRoot;
@@ -10,9 +12,7 @@ class WebViewManager;
 class LocalData
 {
 public:
-    LocalData(AppRoot &app, WebViewManager &webViews, CloudSync &sync, QString installFolder)
-        : m_app(app), m_webViews(webViews), m_sync(sync), m_installFolder(std::move(installFolder))
-    {}
+    LocalData(AppRoot &app, WebViewManager &webViews, CloudSync &sync, QString installFolder);
 
     /// Completes the storage folder and the two single rows, and derives the logged-in status.
     /// Throws std::runtime_error when the first run cannot be completed.
@@ -23,6 +23,8 @@ public:
     const QString &loginType() const { return m_loginType; }
 
 private:
+    void finishInterruptedReset();
+    void removeBooks();
     void initRows();
     void copyShippedFiles();
     void copyFromApdToApsForAndroid(const QString &folder);
@@ -32,4 +34,5 @@ private:
     CloudSync &m_sync;
     QString m_installFolder;
     QString m_loginType;
+    Timer m_resetSettling;
 };

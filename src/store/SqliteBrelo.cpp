@@ -321,7 +321,11 @@ void SqliteBrelo::updateShareddataAll()
 
 void SqliteBrelo::removeAllTableData()
 {
-    for (const char *table : {"history", "shareddata", "favorite", "activityLog", "testLog", "webUrlList",
-                              "setting", "badge", "badgeTest"})
-        execute(QString("DELETE FROM ") + table);
+    // In one step, so that a kill cannot leave a learner's results without their books or their login.
+    transaction([this] {
+        for (const char *table : {"history", "shareddata", "favorite", "activityLog", "testLog", "webUrlList",
+                                  "setting", "badge", "badgeTest"})
+            execute(QString("DELETE FROM ") + table);
+        return true;
+    });
 }

@@ -19,6 +19,8 @@ public:
     // Outside the document root, and so never served
     QString tokenKeyFile() const { return m_root + "/token.key"; }
     QString webProfile() const { return m_root + "/web"; }
+    /// Exists from the start of a reset until all of its work has reached the disk.
+    QString resetMark() const { return m_root + "/reset.partial"; }
     QString firstRunStaging() const { return m_root + "/data.partial"; }
     QString downloadStaging() const { return m_root + "/download.partial"; }
     QString favoriteStaging() const { return m_root + "/favorite.partial"; }

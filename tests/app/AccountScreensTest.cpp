@@ -132,6 +132,31 @@ TEST_F(Account, LoggingOutForgetsTheLearnerAndTheirBooks)
     EXPECT_TRUE(QFile::exists(*storage.bookCover("book-c")));
 }
 
+TEST_F(Account, TheNextStartFinishesALogOutThatWasCutShort)
+{
+    const QString cookies = storage.webProfile() + "/Cookies";
+    const QString book = *storage.bookFolder("book-c") + "/mimetype";
+    const auto leftAfterARestart = [&] {
+        Files::write(cookies, "");
+        Files::write(book, "");
+        launch();
+        return QString(QFile::exists(cookies) ? "cookies " : "") + (QFile::exists(book) ? "book" : "");
+    };
+    launch();
+    app->reinitializeAll();
+    EXPECT_EQ(leftAfterARestart(), "");
+    EXPECT_EQ(leftAfterARestart(), "cookies book") << "only once";
+
+    app->reinitializeAll();
+    addBook("c");
+    clock.advance(30s);
+    EXPECT_EQ(leftAfterARestart(), "book") << "the next learner's book stays";
+
+    app->reinitializeAll();
+    clock.advance(60s);
+    EXPECT_EQ(leftAfterARestart(), "cookies book") << "settled";
+}
+
 TEST_F(Account, WithoutALogoutPageTheCookiesGoInstead)
 {
     launch();

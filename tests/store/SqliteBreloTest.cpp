@@ -92,6 +92,18 @@ TEST_F(Database, AFailedStatementGivesTheFailureResults)
     EXPECT_TRUE(db.query("SELECT * FROM shareddata").isNull()) << "the wipe goes on after a failure";
 }
 
+TEST_F(Database, AWipeThatIsCutShortLeavesEverything)
+{
+    db.initSettingAll();
+    db.insert("badgeTest", {{"createDate", "today"}});
+    // Like a kill, this drops what is not committed.
+    ASSERT_TRUE(
+        db.execute("CREATE TRIGGER cut BEFORE DELETE ON badgeTest BEGIN SELECT RAISE(ROLLBACK, 'cut'); END"));
+    const LogCapture log;
+    db.removeAllTableData();
+    EXPECT_FALSE(db.getSettingAll(1).isEmpty());
+}
+
 TEST_F(Database, KeepsTheFirstAccountUntilTheWipe)
 {
     db.initSettingAll();
