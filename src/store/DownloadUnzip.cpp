@@ -129,8 +129,7 @@ bool DownloadUnzip::unzipEpubIdName()
 QString DownloadUnzip::getEpubIdent(const EpubPackage &package) const
 {
     const QString identifier = BookID::fromIdentifier(m_storage, package.identifier);
-    const QString bookID =
-        BookID::choose(m_storage, identifier.isEmpty() ? _zipfileDir : identifier, contentID);
+    QString bookID = BookID::choose(m_storage, identifier.isEmpty() ? _zipfileDir : identifier, contentID);
     if (!identifier.isEmpty()) {
         SharedData::setEpubMetaID(bookID);
         SharedData::setEpubSourceFilePath(BreloData::getEpubContentRoot() + _zipfileDir + '/');

@@ -28,8 +28,9 @@ void strike(std::vector<double> &sound, double beat, double length, double hertz
     const auto first = std::size_t(beat * secondsPerBeat * sampleRate);
     const auto count = std::size_t(length * secondsPerBeat * sampleRate);
     for (std::size_t i = 0; i < count && first + i < sound.size(); ++i) {
-        const double phase = 2 * std::numbers::pi * hertz * i / sampleRate;
-        const double envelope = std::fmin(i / 40.0, 1) * std::pow(1 - double(i) / count, 2);
+        const auto age = double(i);
+        const double phase = 2 * std::numbers::pi * hertz * age / sampleRate;
+        const double envelope = std::fmin(age / 40, 1) * std::pow(1 - age / double(count), 2);
         sound[first + i] += volume * envelope * (std::sin(phase) + 0.25 * std::sin(2 * phase));
     }
 }

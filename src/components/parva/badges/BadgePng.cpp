@@ -39,7 +39,7 @@ QByteArray rows(const QImage &image)
     QByteArray data;
     data.reserve(pixels.sizeInBytes() + pixels.height());
     for (int y = 0; y < pixels.height(); ++y)
-        data.append(noFilter).append(QByteArrayView(pixels.constScanLine(y), 4 * pixels.width()));
+        data.append(noFilter).append(QByteArrayView(pixels.constScanLine(y), 4 * qsizetype(pixels.width())));
     return data;
 }
 
