@@ -15,7 +15,7 @@ const QJsonArray &courses()
 
 QJsonObject course(const QString &contentID)
 {
-    for (const QJsonValue &course : courses()) {
+    for (const QJsonValue course : courses()) {
         if (course["contentID"] == contentID)
             return course.toObject();
     }

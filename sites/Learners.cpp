@@ -25,7 +25,7 @@ QString idOf(const QString &email)
 Learners::Learners(const QString &stateFolder) : m_file(stateFolder + "/learners.json")
 {
     const QJsonArray stored = QJsonDocument::fromJson(Files::read(m_file).value_or("")).array();
-    for (const QJsonValue &entry : stored) {
+    for (const QJsonValue entry : stored) {
         const auto text = [&](const char *key) { return entry[key].toString(); };
         m_learners[text("id")] = {text("id"),
                                   text("name"),

@@ -31,7 +31,7 @@ QString seriesOf(const QJsonValue &record)
 QJsonValue versionAt(const QJsonArray &versions, int revision)
 {
     QJsonValue found;
-    for (const QJsonValue &version : versions) {
+    for (const QJsonValue version : versions) {
         if (revisionOf(version) <= revision)
             found = version;
     }
@@ -90,7 +90,7 @@ QJsonObject RecordStore::state() const
 QJsonArray RecordStore::sync(const QJsonArray &deviceRecords, int seenRevision, const QString &now)
 {
     QHash<QString, QJsonValue> onDevice;
-    for (const QJsonValue &record : deviceRecords) {
+    for (const QJsonValue record : deviceRecords) {
         const QString contentID = record["contentID"].toString();
         if (contentID.isEmpty())
             continue;
@@ -99,7 +99,7 @@ QJsonArray RecordStore::sync(const QJsonArray &deviceRecords, int seenRevision, 
     }
 
     QJsonArray news;
-    for (const QJsonValue &versions : std::as_const(m_versions)) {
+    for (const QJsonValue versions : std::as_const(m_versions)) {
         const QJsonValue latest = versions.toArray().last();
         const auto held = onDevice.constFind(latest["contentID"].toString());
         if (held == onDevice.cend() ? !isDeleted(latest)

@@ -21,7 +21,7 @@ QString fillTemplate(const QString &text, const QJsonObject &values)
         QJsonArray rounds = value.toString().isEmpty() ? value.toArray() : QJsonArray{values};
         if (match.captured(2) == "^")
             rounds = rounds.isEmpty() ? QJsonArray{values} : QJsonArray();
-        for (const QJsonValue &round : std::as_const(rounds))
+        for (const QJsonValue round : std::as_const(rounds))
             filled += fillTemplate(match.captured(4), round.toObject());
     }
     return filled + text.mid(done);

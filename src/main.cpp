@@ -130,7 +130,7 @@ int main(int argc, char **argv)
         return outcome == HandedOver ? 0 : complain("another brelo uses " + storageFolder);
     try {
         return run(options, storageFolder, instance);
-    } catch (const std::runtime_error &error) {
+    } catch (const std::exception &error) {
         return complain(error.what());
     }
 }

@@ -29,7 +29,7 @@ LibrarySite::LibrarySite(Context context) : Site(context)
 {
     m_server.route("/", [this] {
         QJsonArray courses;
-        for (const QJsonValue &course : Catalogue::courses())
+        for (const QJsonValue course : Catalogue::courses())
             courses.append(offer(course.toObject(), m_addresses.library));
         return page("library/index.html", "Library", {{"courses", courses}});
     });
