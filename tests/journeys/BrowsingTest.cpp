@@ -51,3 +51,23 @@ TEST_F(Journey, EveryFailedLoadCanBeLeftWhenTheSitesAreDown)
     brelo.window.click("FtSettingBtn");
     fails("privacypolicy", "brelo_setting");
 }
+
+TEST_F(Journey, ALoadThatOvertakesTheBlankPageReportsItsOwnEnd)
+{
+    sites.reset();
+    RealApp brelo(device("android"));
+    for (const auto headStart : {20ms, 40ms, 80ms}) {
+        brelo.app.webViews().onlineSwvFlush();
+        WebView &view = brelo.app.webViews().onlineSwv();
+        QString end;
+        QObject listener;
+        view.loadBlank();
+        brelo.app.clock().after(headStart, &listener, [&] {
+            QObject::connect(&view, &WebView::complete, &listener, [&] { end += "complete"; });
+            QObject::connect(&view, &WebView::error, &listener, [&] { end += "error"; });
+            view.loadURL(addresses.account);
+        });
+        await("the load to end", [&] { return !end.isEmpty(); });
+        EXPECT_EQ(end, "error");
+    }
+}

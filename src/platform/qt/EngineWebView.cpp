@@ -171,6 +171,7 @@ void EngineWebView::startRequestedLoad()
         placeItem();
     }
     m_awaited = std::exchange(m_requested, {});
+    m_overtaken = std::exchange(m_unfinished, m_awaited);
     m_item->setProperty("url", QUrl(m_awaited));
 }
 
@@ -195,9 +196,18 @@ void EngineWebView::onLoadReported(int status, const QUrl &address)
     if (!m_requested.isEmpty() || !m_awaited.isEmpty())
         return;
     // A load that was merely stopped, as by a marker, is neither.
-    if (status == QWebEngineLoadingInfo::LoadSucceededStatus)
+    const bool succeeded = status == QWebEngineLoadingInfo::LoadSucceededStatus;
+    if (!succeeded && status != QWebEngineLoadingInfo::LoadFailedStatus)
+        return;
+    // The engine can fold a load into the one that it overtakes and report that one's end alone. Only a
+    // repeat tells how the later one ends.
+    const QUrl latest = std::exchange(m_unfinished, {});
+    const QUrl overtaken = std::exchange(m_overtaken, {});
+    if (!overtaken.isEmpty() && address == overtaken && address != latest)
+        loadURL(latest.toString(QUrl::FullyEncoded));
+    else if (succeeded)
         emit complete();
-    else if (status == QWebEngineLoadingInfo::LoadFailedStatus)
+    else
         emit error();
 }
 

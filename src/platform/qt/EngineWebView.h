@@ -69,6 +69,8 @@ private:
     EngineWebViewFactory &m_factory;
     WebViewFactory::Kind m_kind;
     std::unique_ptr<QQuickItem> m_item;
-    QUrl m_requested; ///< a load that has not been handed to the engine yet
-    QUrl m_awaited;   ///< one that the engine has not begun yet: what ends meanwhile is an older load
+    QUrl m_requested;  ///< a load that has not been handed to the engine yet
+    QUrl m_awaited;    ///< one that the engine has not begun yet: what ends meanwhile is an older load
+    QUrl m_unfinished; ///< the latest one, until it has ended
+    QUrl m_overtaken;  ///< the one that had not ended when the latest began
 };
