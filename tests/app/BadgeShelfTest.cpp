@@ -81,6 +81,9 @@ TEST_F(BadgeShelf, IsNotDisturbedByBrokenRows)
     launch();
     openWindow();
     EXPECT_THAT(shown(), ElementsAre("brelo_login"));
+    // Built at the start, but not drawn, so no picture has been read.
+    EXPECT_EQ(shelf().shelf().size(), 5);
+    EXPECT_THAT(window->findEvenHidden("main_badgeList"), testing::IsEmpty());
 
     showShelf();
     EXPECT_EQ(pictures(), QList<QUrl>(5));
