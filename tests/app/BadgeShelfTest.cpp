@@ -101,6 +101,7 @@ TEST_F(BadgeShelf, BakesItsTestPictureAndCallsTheSetUpPage)
     ASSERT_TRUE(waitFor([this] { return pictures().size() == 2; }));
     EXPECT_EQ(pictures().last(), QUrl(app->loopbackAddress("/badge2.png")));
     EXPECT_TRUE(waitFor([this] { return window->find("badgeIconImage")->property("progress") == 1; }));
+    window->screenshot("badge-shelf-test");
     EXPECT_EQ(Files::read(storage.docRoot() + "/badge.png"), picture);
     EXPECT_EQ(BadgePng::getMetaData(*Files::read(storage.docRoot() + "/badge2.png")).value(0).first,
               "openbadges");
