@@ -121,6 +121,51 @@ Rectangle {
             settings: 'face: currentState === "up" ? frame1 : frame2'
             model: ["Brelo", "Facebook", "Google", "Create"].map(name => "IconButtonSkinLogin" + name)
         }
+        Column {
+            spacing: Theme.gap / 2
+
+            PlainText {
+                text: "BackGroundRect"
+                font.pixelSize: Theme.smallSize
+                font.weight: Font.DemiBold
+            }
+            Card {
+                width: panels.width
+                height: panels.height
+
+                Row {
+                    id: panels
+                    padding: Theme.gap
+                    spacing: Theme.gap
+
+                    Repeater {
+                        model: [false, true]
+
+                        Column {
+                            required property bool modelData
+
+                            spacing: Theme.gap / 2
+
+                            BackGroundRect {
+                                width: 120
+                                height: 80
+                                radius: Theme.radius
+                                fillColor: 0xE8F5FC
+                                strokeColor: 0x2CA6E0
+                                weight: 2
+                                highlight: parent.modelData
+                            }
+                            PlainText {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: parent.modelData ? "highlight" : "plain"
+                                color: Theme.mutedInk
+                                font.pixelSize: Theme.captionSize
+                            }
+                        }
+                    }
+                }
+            }
+        }
         Family {
             skinStates: gallery.windowStates
             columns: 3
