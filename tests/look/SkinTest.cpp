@@ -187,6 +187,8 @@ TEST(SkinTest, BottomCornersAreRoundWhenTheRadiusWasSetWithAControlBar)
             EXPECT_EQ(stage.value(part, "topRadius"), step.radius);
             EXPECT_EQ(stage.value(part, "bottomRadius"), step.bottomRadius);
         }
+        // The title bar is rounded at the top only, like the window.
+        EXPECT_EQ(stage.value("topGroup", "topRadius"), step.radius) << step.state.toStdString();
     }
 }
 
