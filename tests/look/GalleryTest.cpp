@@ -12,14 +12,17 @@ TEST(GalleryTest, EverySkinDrawsInEveryStateOnEveryDevice)
     frame2.setFrame(2);
     for (const auto &[name, metrics] :
          {std::pair{"desktop", Device::desktop}, {"tablet", Device::tablet}, {"phone", Device::phone}}) {
-        Stage stage(metrics, {1420, 2000});
+        SCOPED_TRACE(name);
+        Stage stage(metrics, {1920, 2560});
         for (LoginButtonFace *face : {&frame1, &frame2}) {
             face->setButtonHeight(50);
             face->setButtonWidth(148.5);
             stage.expose(*face);
         }
         stage.show(QUrl::fromLocalFile(QFileInfo(__FILE__).dir().filePath("Gallery.qml")));
-        EXPECT_FALSE(stage.frame().isNull());
+        // The screenshot shows the whole sheet.
+        QQuickItem *sheet = stage.item("sheet");
+        EXPECT_LE(sheet->childrenRect().bottom(), sheet->height());
         stage.screenshot(QString("gallery-") + name);
     }
 }

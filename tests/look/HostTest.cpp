@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QSignalSpy>
+#include <gtest/gtest-spi.h>
 
 namespace {
 
@@ -128,6 +129,45 @@ TEST_F(HostTest, APictureIsDecodedAtTheSizeAtWhichItIsShown)
         })) << side;
         EXPECT_EQ(picture->size(), shown);
     }
+}
+
+TEST_F(HostTest, ABusyIndicatorTurnsOnlyWhileItIsOnScreen)
+{
+    stage.show("Item { objectName: 'holder'; Spinner { objectName: 'spinner' } }");
+    QQuickItem *holder = stage.item("holder");
+    QQuickWindow *window = holder->window();
+    const QList<QObject *> found = stage.item("spinner")->findChildren<QObject *>();
+    const auto turning = std::ranges::find_if(
+        found, [](const QObject *child) { return child->inherits("QQuickNumberAnimation"); });
+    ASSERT_NE(turning, found.end());
+
+    const struct {
+        const char *step;
+        std::function<void()> act;
+        bool turns;
+    } steps[] = {
+        {"shown", [] {}, true},
+        {"its holder hidden", [&] { holder->setVisible(false); }, false},
+        {"its holder shown", [&] { holder->setVisible(true); }, true},
+        {"the window minimised", [&] { window->showMinimized(); }, false},
+        {"the window hidden", [&] { window->hide(); }, false},
+        {"the window shown", [&] { window->show(); }, true},
+    };
+    for (const auto &step : steps) {
+        step.act();
+        EXPECT_TRUE(waitFor([&] { return (*turning)->property("running").toBool() == step.turns; }))
+            << step.step;
+    }
+}
+
+TEST(StageTest, AQmlWarningFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Stage stage;
+            stage.show("Item { width: nowhere.width }");
+        },
+        "nowhere");
 }
 
 } // namespace

@@ -103,29 +103,36 @@ TEST(SkinTest, PictureAndAlertButtonsLookTheSameInEveryState)
 
 TEST(SkinTest, IconsAreScaledFromTheirDesignHeightToTheLayoutSize)
 {
+    enum Size { header, footer, own };
     const struct {
         QString type, holder;
-        int designHeight, shownHeight;
+        int designHeight;
+        Size shownAt;
     } rows[] = {
-        {"ImageButtonSkinHdClose", "icon_Hd_Close_up", 50, 64},
-        {"ImageButtonSkinHdBack_white", "icon_Hd_Back_up", 60, 64},
-        {"ImageButtonSkinHdForward_white", "icon_Hd_Forward_up", 60, 64},
-        {"ImageButtonSkinHdHome", "icon_Hd_Home_up", 60, 64},
-        {"ImageButtonSkinHdBack", "icon_Hd_Back_up2", 47, 64},
-        {"ImageButtonSkinHdForward", "icon_Hd_Forward_up2", 47, 64},
-        {"ImageButtonSkinHdBacktoMybook", "icon_Hd_backtoMyBook_up", 24, 24},
-        {"ImageButtonSkinHdSend", "icon_Hd_Send_up", 24, 24},
-        {"ImageToggleButtonSkinFtBadge", "icon_Ft_Badge_up", 85, 42},
+        {"ImageButtonSkinHdClose", "icon_Hd_Close_up", 50, header},
+        {"ImageButtonSkinHdBack_white", "icon_Hd_Back_up", 60, header},
+        {"ImageButtonSkinHdForward_white", "icon_Hd_Forward_up", 60, header},
+        {"ImageButtonSkinHdHome", "icon_Hd_Home_up", 60, header},
+        {"ImageButtonSkinHdBack", "icon_Hd_Back_up2", 47, header},
+        {"ImageButtonSkinHdForward", "icon_Hd_Forward_up2", 47, header},
+        {"ImageButtonSkinHdBacktoMybook", "icon_Hd_backtoMyBook_up", 24, own},
+        {"ImageButtonSkinHdSend", "icon_Hd_Send_up", 24, own},
+        {"ImageToggleButtonSkinFtBadge", "icon_Ft_Badge_up", 85, footer},
+        {"ImageToggleButtonSkinFtLibrary", "icon_Ft_Library_selected", 85, footer},
     };
-    Stage stage({.setHdButtonHeight = 64, .setFtButtonHeight = 42});
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.type.toStdString());
-        const QQuickItem *skin = showSkin(stage, row.type, "up");
-        const QString file = ":/Brelo/components/parva/assets/images/" + fileOf(stage.item(row.holder));
-        EXPECT_EQ(QImageReader(file).size().height(), row.designHeight);
-        EXPECT_DOUBLE_EQ(skin->property("pictureScale").toDouble(), 1.0 * row.shownHeight / row.designHeight);
-        EXPECT_EQ(stage.value(row.holder, "paintedHeight"), row.shownHeight);
-        EXPECT_TRUE(skin->boundingRect().contains(stage.box(row.holder)));
+    // A phone of 326 and one of 240 dots per inch; at 240 some pictures show at their design height.
+    for (const auto &[headerHeight, footerHeight] : {std::pair{64, 42}, {47, 85}}) {
+        Stage stage({.setHdButtonHeight = headerHeight, .setFtButtonHeight = footerHeight});
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.type.toStdString() + ' ' + std::to_string(headerHeight));
+            const int shown = std::array{headerHeight, footerHeight, row.designHeight}[row.shownAt];
+            const QQuickItem *skin = showSkin(stage, row.type, "up");
+            const QString file = ":/Brelo/components/parva/assets/images/" + fileOf(stage.item(row.holder));
+            EXPECT_EQ(QImageReader(file).size().height(), row.designHeight);
+            EXPECT_DOUBLE_EQ(skin->property("pictureScale").toDouble(), 1.0 * shown / row.designHeight);
+            EXPECT_EQ(stage.value(row.holder, "paintedHeight"), shown);
+            EXPECT_TRUE(skin->boundingRect().contains(stage.box(row.holder)));
+        }
     }
 }
 
@@ -180,6 +187,8 @@ TEST(SkinTest, BottomCornersAreRoundWhenTheRadiusWasSetWithAControlBar)
             EXPECT_EQ(stage.value(part, "topRadius"), step.radius);
             EXPECT_EQ(stage.value(part, "bottomRadius"), step.bottomRadius);
         }
+        // The title bar is rounded at the top only, like the window.
+        EXPECT_EQ(stage.value("topGroup", "topRadius"), step.radius) << step.state.toStdString();
     }
 }
 

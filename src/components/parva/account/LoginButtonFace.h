@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/Observable.h"
+#include "platform/Logger.h"
 
 /// The size and the frame of one provider's login picture. The login screen and the settings screen each have
 /// a button for the provider; both show this face, so they change together.
@@ -16,8 +17,15 @@ class LoginButtonFace : public QObject
 public:
     LoginButtonFace(QObject *owner, const QString &name) : QObject(owner) { setObjectName(name); }
 
-    Q_INVOKABLE void pointerPressed() { setFrame(2); }
-    Q_INVOKABLE void pointerReleased() { setFrame(1); }
-    Q_INVOKABLE void pointerEntered() { setFrame(2); }
-    Q_INVOKABLE void pointerLeft() { setFrame(1); }
+    Q_INVOKABLE void pointerPressed() { show("pressed", 2); }
+    Q_INVOKABLE void pointerReleased() { show("released", 1); }
+    Q_INVOKABLE void pointerEntered() { show("entered", 2); }
+    Q_INVOKABLE void pointerLeft() { show("left", 1); }
+
+private:
+    void show(const char *event, int frame)
+    {
+        Logger::plain().debug("login button", objectName(), event);
+        setFrame(frame);
+    }
 };

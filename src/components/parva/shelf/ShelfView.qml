@@ -18,7 +18,7 @@ ScreenView {
         leading: SkinButton {
             control: view.model.myBook_series_backtoMybookBtn
             accessibleName: "Back to My Books"
-            skin: ImageButtonSkinHdBack_white {
+            skin: ImageButtonSkinHdBacktoMybook {
             }
         }
     }

@@ -18,6 +18,11 @@ ToggleSkin {
 
     implicitWidth: tall ? side + Theme.margin : side + Theme.tabCaptionWidth
     implicitHeight: Math.max(Theme.smallestButton, side)
+    onCurrentStateChanged: log.write(["footer tab", icon, currentState, "height", side, "of", Metrics.originalSwfIconHeight, "at", Metrics.setFtButtonHeight])
+
+    DebugLog {
+        id: log
+    }
 
     Item {
         id: holders

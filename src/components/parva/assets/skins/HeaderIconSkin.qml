@@ -1,4 +1,5 @@
 import Brelo
+import QtQuick
 
 // A white icon in a header, in the middle of an area that a finger can hit.
 ButtonSkin {
@@ -20,5 +21,12 @@ ButtonSkin {
         width: height
         height: Math.round((skin.designHeight || Theme.iconSize) * skin.pictureScale)
         source: Theme.image(skin.icon + ".svg")
+        onStatusChanged: {
+            if (status === Image.Ready)
+                log.write(["header icon", skin.icon, "height", height, "scale", skin.pictureScale]);
+        }
+    }
+    DebugLog {
+        id: log
     }
 }
