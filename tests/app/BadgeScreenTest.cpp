@@ -325,10 +325,14 @@ TEST_F(BadgeScreen, SendsTheTokenOnlyToTheSetUpPage)
         send();
         arriveAt(redirected);
     }
-    for (Control *wayOut :
-         {&app->rootMsgCompoDlg().alertTextButtonId, &screens().closeHeader().HdClose_closeBtn}) {
+    const std::function<void()> waysOut[] = {
+        [this] { app->rootMsgCompoDlg().alertTextButtonId.press(); },
+        [this] { screens().closeHeader().HdClose_closeBtn.press(); },
+        [this] { select("FtLibraryBtn"); }, // its load takes the place of the set-up page's
+    };
+    for (const auto &leave : waysOut) {
         send();
-        wayOut->press();
+        leave();
         arriveAt(setupPage);
     }
     EXPECT_THAT(online().scripts, IsEmpty());
