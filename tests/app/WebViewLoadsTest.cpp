@@ -194,10 +194,29 @@ TEST_F(Loads, AResizeKeepsEachViewInItsKindOfPlace)
     resize(900, 1000);
     EXPECT_EQ(online().viewPort(), QRectF(0, 1000, 900, 77));
 
+    logIn();
+    app->reinitializeAll();
+    resize(900, 900);
+    EXPECT_EQ(online().viewPort(), QRectF(0, 900, 900, 0)) << "the logout page stays parked";
+
     SharedData::setEpubPageLocation("/r.html");
     select("FtEbookBtnDebug");
     const double top = offline().viewPort().top();
     resize(500, 500);
     EXPECT_GT(top, 77);
     EXPECT_EQ(offline().viewPort(), QRectF(0, top, 500, 500 - top));
+}
+
+TEST_F(Loads, OnlyTheFirstOnlineViewRetitlesThePopupAtAnError)
+{
+    select("FtLibraryBtn");
+    emit online().error();
+    EXPECT_EQ(popup().alertWin.text(), "LocationChange");
+    EXPECT_EQ(popupText(), "Loading ERROR...");
+
+    app->webViews().onlineSwvFlush();
+    select("FtLibraryBtn");
+    emit online().error();
+    EXPECT_EQ(popup().alertWin.text(), "Library");
+    EXPECT_EQ(popupText(), "Loading ERROR...");
 }

@@ -1,4 +1,6 @@
 #include "journeys/Journey.h"
+#include "store/SharedData.h"
+#include "support/TestWebServer.h"
 
 TEST_F(Journey, BrowsesTheLibraryAndAWebLink)
 {
@@ -31,6 +33,26 @@ TEST_F(Journey, BrowsesTheLibraryAndAWebLink)
     brelo.site.click("#scheme-link");
     brelo.dismiss("Completed!!");
     EXPECT_TRUE(brelo.window.shows("rhythm"));
+}
+
+TEST_F(Journey, ALinkForANewWindowOpensInTheSameView)
+{
+    const QByteArray openers = R"html(
+        <p><a id=link href="/next.html" target=_blank>link</a>
+        <p><a id=script href="#" onclick="window.open('/next.html'); return false">script</a>)html";
+    const QByteArray html = "Content-Type: text/html\r\n";
+    TestWebServer web;
+    const QString first = web.serve("/first.html", {.body = openers, .headers = html});
+    const QString next = web.serve("/next.html", {.body = "<p id=next>next</p>", .headers = html});
+
+    RealApp brelo(device("android"));
+    for (const char *opener : {"#script", "#link"}) {
+        SharedData::setBreloWebPage(first);
+        brelo.app.router().pageSelect("FtLoginScreenOL");
+        brelo.site.click(opener);
+        brelo.site.awaitElement("#next");
+        EXPECT_EQ(brelo.app.webViews().onlineSwv().location(), next) << opener;
+    }
 }
 
 TEST_F(Journey, EveryFailedLoadCanBeLeftWhenTheSitesAreDown)
