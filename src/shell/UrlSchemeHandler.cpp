@@ -16,7 +16,6 @@ namespace {
 std::optional<QVariantMap> parseParameters(const QString &query)
 {
     // Some senders encode each value, others the query as a whole; only the first kind has a literal "=".
-    // A query encoded as a whole cannot tell its own "=" from a value's, so a value ends at the next one.
     const bool encodedAsAWhole = !query.contains('=');
     const auto pairs = encodedAsAWhole ? Text::decodeURIComponent(query) : query;
     if (!pairs)
@@ -28,7 +27,7 @@ std::optional<QVariantMap> parseParameters(const QString &query)
     QVariantMap parameters;
     for (const QString &pair : pairs->split('&')) {
         const auto name = decode(pair.section('=', 0, 0));
-        const auto value = decode(encodedAsAWhole ? pair.section('=', 1, 1) : pair.section('=', 1));
+        const auto value = decode(pair.section('=', 1));
         if (!name || !value)
             return std::nullopt;
         parameters.insert(*name, pair.contains('=') ? QVariant(*value) : QVariant());
