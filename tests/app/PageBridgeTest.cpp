@@ -62,6 +62,8 @@ TEST_F(UrlScheme, ParametersArriveWhole)
         {"downloadEpub?downloadPath=http://a/b.epub?v=2&c=1&c=2",
          {{"downloadPath", "http://a/b.epub?v=2"}, {"c", "2"}}},
         {"downloadEpub?contentID%3Dc%26ChapID%3D2", {{"contentID", "c"}, {"ChapID", "2"}}},
+        {"downloadEpub?downloadPath%3Dhttp%3A%2F%2Fa%2Fb.epub%3Fv%3D2%26k%3D1",
+         {{"downloadPath", "http://a/b.epub?v=2"}, {"k", "1"}}},
         {"downloadEpub", {}}};
     for (const auto &[url, parameters] : cases) {
         emit lifecycle.invoked(QString("rezazizerer://") + url);
