@@ -80,6 +80,8 @@ TEST_F(Framing, MalformedInputGets400AndEndsTheConnection)
              QByteArray("GET /\r\n\r\n"),
              QByteArray("\r\n" + request("/")),
              QByteArray("\r\n\r\n"),
+             QByteArray("GET /x\nSet-Cookie:a=b/.. HTTP/1.1\r\n\r\n"),
+             request("/", "Connection: keep-alive\rX: y\r\n"),
              request("/", "Content-Length: -1\r\n", "POST") + "x",
              request("/", "Content-Length: 16777217\r\n", "POST"),
              request("/", "Content-Length: 18446744073709551617\r\n", "POST") + "x",

@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace {
 
 const Logger logger("HttpConnection");
@@ -30,6 +33,10 @@ void logHeader(const QList<QStringView> &lines)
 HttpRequest getHttpRequest(const QString &header)
 {
     const QList<QStringView> lines = QStringView(header).split(u"\r\n");
+    // A lone CR or LF would be echoed into the reply's own header lines.
+    if (std::any_of(lines.begin(), lines.end(),
+                    [](QStringView line) { return line.contains('\r') || line.contains('\n'); }))
+        throw std::invalid_argument("A line of the header holds a lone CR or LF.");
     if (logger.isDebugEnabled())
         logHeader(lines);
 
