@@ -1,12 +1,16 @@
 #include "shell/ServerControl.h"
 
+#include "localserver/errors/SocketError.h"
 #include "shell/ShellLog.h"
 #include "store/BreloData.h"
 #include "store/StorageLayout.h"
 
+#include <QAbstractSocket>
+
 namespace {
 
 constexpr auto watchdogInterval = 3000ms;
+constexpr int portDraws = 10;
 
 void logging(const QString &line)
 {
@@ -56,15 +60,20 @@ QString ServerControl::loopbackAddress(const QString &location)
                                                            : location;
 }
 
+/// Another program may hold the port drawn; the next draw is tried at once, since a page that asks for the
+/// port now cannot wait for the watchdog.
 void ServerControl::tryToListen(const char *failurePrefix)
 {
-    if (listening())
-        return;
-    try {
-        listener.listen(BreloData::getLocalWebServerPORT().toInt(), BreloData::getLocalWebServerIPaddress());
-        m_portsUsed.insert(port());
-        shellLog().info("Listening on port", port());
-    } catch (const std::runtime_error &error) {
-        shellLog().warn(failurePrefix, error.what());
+    const int configured = BreloData::getLocalWebServerPORT().toInt();
+    for (int attempt = 0; !listening() && attempt < portDraws; ++attempt) {
+        try {
+            listener.listen(configured, BreloData::getLocalWebServerIPaddress());
+            m_portsUsed.insert(port());
+            shellLog().info("Listening on port", port());
+        } catch (const SocketError &error) {
+            shellLog().warn(failurePrefix, error.what());
+            if (configured > 0 || error.code != QAbstractSocket::AddressInUseError)
+                return;
+        }
     }
 }

@@ -46,8 +46,13 @@ TEST_F(Markers, AShownReaderGetsTheAnswerAndOnIosTheServerStartsAfresh)
     QTcpSocket connection;
     connection.connectToHost(QHostAddress::LocalHost, app->server().port());
     request("/traceMessage");
+    QTcpServer otherProgram;
+    ASSERT_TRUE(otherProgram.listen(QHostAddress::LocalHost));
+    ports = {otherProgram.serverPort(), otherProgram.serverPort()};
 
     offline().navigate("file:///breloApiCallback/got");
+    ASSERT_TRUE(app->serverListening());
+    EXPECT_NE(app->server().port(), otherProgram.serverPort());
     EXPECT_THAT(offline().scripts, ElementsAre(QString(R"(got("%1"))").arg(app->server().port())));
     EXPECT_THAT(online().scripts, IsEmpty());
     EXPECT_TRUE(waitFor([&] { return connection.state() == QAbstractSocket::UnconnectedState; }));

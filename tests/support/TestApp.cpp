@@ -22,16 +22,17 @@ void TestApp::construct(const Device &device)
     SharedData::restoreStartValues();
     BreloData::useSites(sites);
     const LaunchOptions options{.os = device.os, .size = device.size, .dpi = device.dpi};
-    app = std::make_unique<BreloBook>(Platform{.storageFolder = folder.path(),
-                                               .installFolder = installFolder.path(),
-                                               .screen = options.applyTo({}),
-                                               .pickPort = [this] { return port; },
-                                               .clock = clock,
-                                               .webViews = webViews,
-                                               .lifecycle = lifecycle,
-                                               .clipboard = clipboard,
-                                               .urlOpener = urlOpener,
-                                               .keyStore = keyStore});
+    app = std::make_unique<BreloBook>(
+        Platform{.storageFolder = folder.path(),
+                 .installFolder = installFolder.path(),
+                 .screen = options.applyTo({}),
+                 .pickPort = [this] { return ports.isEmpty() ? port : ports.takeFirst(); },
+                 .clock = clock,
+                 .webViews = webViews,
+                 .lifecycle = lifecycle,
+                 .clipboard = clipboard,
+                 .urlOpener = urlOpener,
+                 .keyStore = keyStore});
 }
 
 void TestApp::launch(const Device &device)

@@ -50,7 +50,8 @@ public:
     FakeClipboard clipboard;
     FakeUrlOpener urlOpener;
     FakeKeyStore keyStore;
-    quint16 port = 0; ///< what the server is told to listen on; 0 for any free port
+    quint16 port = 0;     ///< what the server is told to listen on; 0 for any free port
+    QList<quint16> ports; ///< drawn before `port`, one for each listen
     std::unique_ptr<BreloBook> app;
     std::unique_ptr<QQuickView> view;
     std::unique_ptr<AppWindow> content;
