@@ -34,6 +34,7 @@ WebViewManager::WebViewManager(AppRoot &app, WebViewFactory &factory, ServerCont
         if (!m_callForStartPage.isEmpty())
             offlineSwvCallJavascript(std::exchange(m_callForStartPage, {}));
     });
+    connect(&m_offline, &PlacedWebView::error, this, &WebViewManager::onReaderLoadError);
     for (const PlacedWebView *view : {&m_online, &m_offline})
         connect(view, &PlacedWebView::moved, this,
                 [this] { m_app.popups().setBuried(m_online.inSight() || m_offline.inSight()); });
@@ -218,5 +219,16 @@ void WebViewManager::startHistoryAt(const QString &url)
 void WebViewManager::onLocationChangeError()
 {
     m_app.rootMsgCompoDlg().alertWin.setText("LocationChange");
+    m_app.rootMsgCompoDlg().showLoadError();
+}
+
+/// The engine's error page in place of the reader would be a window with no way out, as the reader's own
+/// buttons are part of its page.
+void WebViewManager::onReaderLoadError()
+{
+    if (!m_offline.inSight())
+        return;
+    offlineSwvFlush();
+    m_app.rootMsgCompoDlg().openLoading("Reader", "FtEbook");
     m_app.rootMsgCompoDlg().showLoadError();
 }

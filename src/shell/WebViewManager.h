@@ -52,6 +52,7 @@ private:
                               const LoadListener &listener = {});
     void startHistoryAt(const QString &url);
     void onLocationChangeError();
+    void onReaderLoadError();
 
     AppRoot &m_app;
     WebViewFactory &m_factory;

@@ -1,4 +1,5 @@
 #include "app/ShelfFixture.h"
+#include "components/parva/navigation/rootMsgCompo.h"
 
 using namespace testing;
 
@@ -112,5 +113,31 @@ TEST_F(ShelfListingTest, ATapOpensTheBookInTheReaderOfEachSystem)
         EXPECT_EQ(db().getSettingAll(1).value("bookID"), bookID);
         select("FtMyBookBtn");
         EXPECT_TRUE(mybook().mybook_selectBtn.enabled());
+    }
+}
+
+TEST_F(ShelfListingTest, AReaderThatCannotLoadLeadsBackToTheShelf)
+{
+    for (const QString os : {"windows", "ios"}) {
+        SCOPED_TRACE(os.toStdString());
+        launch({.os = os});
+        addBook(os);
+        select("FtMyBookBtn");
+        tap(os);
+        clock.advance(1s);
+        ASSERT_TRUE(offline().isShown());
+
+        emit offline().error();
+        EXPECT_FALSE(offline().isShown());
+        rootMsgCompo &popup = app->rootMsgCompoDlg();
+        ASSERT_TRUE(popup.isPopUp());
+        EXPECT_EQ(popup.alertText.text(), "Loading ERROR...");
+        EXPECT_EQ(popup.alertTextButtonId.text(), "CANCEL");
+
+        popup.alertTextButtonId.press();
+        clock.advance(0ms);
+        EXPECT_THAT(shown(), ElementsAre("brelo_mybook"));
+        emit offline().error(); // a view out of sight has nothing to leave
+        EXPECT_FALSE(popup.isPopUp());
     }
 }
