@@ -95,7 +95,8 @@ void brelo_badgeInfo::judgeBadge(Row badge)
     if (status == "baked")
         showDetails(badge);
     else if (earned && badgeBaking(badge, badgeSource))
-        badgeEarnedText.setText("Well done! To send your badge, open this page again while you are online.");
+        badgeEarnedText.setText(
+            "Well done! Your badge is being issued in your name: open this page again to send it.");
     else if (earned)
         badgeEarnedText.setText("Well done! Log in and open this page again to have it issued in your name.");
 }
