@@ -133,6 +133,36 @@ TEST_F(Sync, FinishedWaitsFiveSecondsForTheRecords)
     EXPECT_TRUE(db().getHistoryAll().isNull());
 }
 
+TEST_F(Sync, EachFinishedWaitsOnItsOwnUntilTheNextInitialize)
+{
+    runToSyncPage();
+    emit online().complete();
+    pull("initialize");
+    pullRecord(2, "a");
+    pull("finished");
+    clock.advance(2s);
+    pull("finished");
+    clock.advance(2999ms);
+    EXPECT_EQ(popupState(), "Synchronizing... CANCEL");
+    clock.advance(1ms);
+    EXPECT_EQ(popupState(), failed) << "five seconds after the first";
+    pressPopup();
+
+    // The waits of a round that starts over would merge its empty list at their next tick.
+    runToSyncPage();
+    emit online().complete();
+    pull("initialize");
+    pullRecord(2, "a");
+    pull("finished");
+    pull("finished");
+    pull("initialize");
+    clock.advance(5s);
+    EXPECT_EQ(popupState(), "Synchronizing... CANCEL");
+    pullRecord(1, "b");
+    EXPECT_EQ(popupState(), "Synchronized OK checked");
+    EXPECT_THAT(column(db().getHistoryAll(), "contentID"), ElementsAre("b"));
+}
+
 TEST_F(Sync, EveryFailureEndsOverTheShelfInTheErrorState)
 {
     const auto failLoad = [&] {
