@@ -56,7 +56,6 @@ void CloudSync::rootSyncCancelPageSelect()
     end();
     m_app.screens().mybook().syncMsgCompoDlg.closeLater();
     m_app.router().pageSelect(SharedData::getReturnPage());
-    m_app.router().syncNowFlag = false; // the shelf's return page sets it
 }
 
 void CloudSync::abandon()
