@@ -35,4 +35,20 @@ QString withoutQuery(const QString &address)
     return address.left(address.indexOf(separator));
 }
 
+QString asWritten(const QString &engineAddress)
+{
+    static const QRegularExpression parts(R"(^([^?#]*)(\?[^#]*)?(#.*)?$)");
+    static const QRegularExpression otherEscape("%(?!25)");
+    static const QRegularExpression lonePercent("%(?![0-9A-Fa-f]{2})");
+    const QRegularExpressionMatch match = parts.match(engineAddress);
+    QString address;
+    for (int part = 1; part <= 3; ++part) {
+        const QString written = match.captured(part);
+        const QString restored = QString(written).replace("%25", "%");
+        // A part in which the page itself wrote each "%" as "%25" reads the same; that is the rarer case.
+        address += !written.contains(otherEscape) && restored.contains(lonePercent) ? restored : written;
+    }
+    return address;
+}
+
 } // namespace Address

@@ -18,4 +18,9 @@ QString origin(const QString &address);
 /// The address up to its first "?" or "#". What follows may hold secrets and is never logged.
 QString withoutQuery(const QString &address);
 
+/// The address of a navigation as the page wrote it. When a part of it (up to "?", the query, the fragment)
+/// holds a "%" that starts no escape, QUrl writes every "%" of that part as "%25", which hides an escape such
+/// as "%u0067" from the one decoding that a marker gets. Such a part gets its "%" back.
+QString asWritten(const QString &engineAddress);
+
 } // namespace Address

@@ -20,14 +20,13 @@ constexpr int ticksToWait = 10;
 } // namespace
 
 CloudSync::CloudSync(AppRoot &app, WebViewManager &webViews)
-    : m_app(app), m_webViews(webViews), m_pageDelay(app.clock()), m_tokenDelay(app.clock()),
-      m_wait(app.clock())
+    : m_app(app), m_webViews(webViews), m_pageDelay(app.clock()), m_tokenDelay(app.clock())
 {}
 
 void CloudSync::loadLoginPage()
 {
     m_stage = Stage::AwaitingLogin;
-    m_wait.stop();
+    m_waits.clear();
     if (const auto provider = LoginType::provider(SqliteBrelo::getInstance().getSettingLoginType()))
         m_webViews.onlineSwvLoadLogin(BreloData::getParseComUrlPath() +
                                           BreloData::getAuthLoginSite()[*provider],
@@ -57,7 +56,6 @@ void CloudSync::rootSyncCancelPageSelect()
     end();
     m_app.screens().mybook().syncMsgCompoDlg.closeLater();
     m_app.router().pageSelect(SharedData::getReturnPage());
-    m_app.router().syncNowFlag = false; // the shelf's return page sets it
 }
 
 void CloudSync::abandon()
@@ -105,7 +103,7 @@ void CloudSync::onPullMessage(const QString &data)
     if (data == "initialize") {
         syncNum = 0;
         syncDataArray.emplace();
-        m_wait.stop();
+        m_waits.clear(); // they would find the new, empty list complete
         requestRecord();
     } else if (data == "finished") {
         awaitRecords();
@@ -145,13 +143,14 @@ void CloudSync::takeRecord(const QString &data)
         requestRecord();
 }
 
+/// Each "finished" waits on its own, so that a later one does not put off the end of an earlier one.
 void CloudSync::awaitRecords()
 {
-    m_ticksLeft = ticksToWait;
-    m_wait.startRepeating(tickInterval, [this] {
-        if (mergeIfComplete() || --m_ticksLeft > 0)
+    Wait &wait = m_waits.emplace_back(m_app.clock(), ticksToWait);
+    wait.timer.startRepeating(tickInterval, [this, &wait] {
+        if (mergeIfComplete() || --wait.ticksLeft > 0) // a merge ends every wait
             return;
-        m_wait.stop();
+        std::erase_if(m_waits, [&](const Wait &each) { return &each == &wait; });
         // A page that nobody asked to sync cannot throw the learner off their own.
         if (m_stage == Stage::Exchanging || m_app.screens().mybook().syncMsgCompoDlg.isPopUp())
             fail();
@@ -162,7 +161,7 @@ bool CloudSync::mergeIfComplete()
 {
     if (!syncDataArray || syncDataArray->size() != syncNum)
         return false;
-    m_wait.stop();
+    m_waits.clear();
     SharedData::setUpdateSyncObj(*syncDataArray);
     updateSyncDB();
     return true;
@@ -185,8 +184,9 @@ void CloudSync::end()
 {
     m_stage = Stage::Ended;
     loginStatusforSync = m_app.router().syncNowFlag = false;
-    for (Timer *timer : {&m_pageDelay, &m_tokenDelay, &m_wait})
-        timer->stop();
+    m_pageDelay.stop();
+    m_tokenDelay.stop();
+    m_waits.clear();
     syncDataArray.reset();
     m_webViews.onlineSwvBlank();
 }

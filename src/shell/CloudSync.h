@@ -5,6 +5,7 @@
 
 #include <QVariant>
 
+#include <list>
 #include <optional>
 
 class AppRoot;
@@ -51,8 +52,13 @@ private:
     Stage m_stage = Stage::Idle;
     Timer m_pageDelay;
     Timer m_tokenDelay;
-    Timer m_wait;
-    int m_ticksLeft = 0;
+    /// The waits for the records that "finished" starts.
+    struct Wait {
+        Wait(Clock &clock, int ticks) : timer(clock), ticksLeft(ticks) {}
+        Timer timer;
+        int ticksLeft;
+    };
+    std::list<Wait> m_waits;
     int syncNum = 0;
     std::optional<QVariantList> syncDataArray;
 };

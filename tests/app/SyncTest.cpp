@@ -100,6 +100,44 @@ TEST_F(Sync, ARunGoesFromTheLoginPageToTheMerge)
     EXPECT_EQ(popupState(), "closed");
 }
 
+TEST_F(Sync, NoWayBackArmsAnotherRunOnceOneHasEnded)
+{
+    openWindow();
+    const std::pair<const char *, std::function<void()>> runs[] = {
+        {"done on the shelf", [&] { runToSyncPage(), request("/updateLocalSyncDB?[]"); }},
+        {"failed on the shelf", [&] { runToSyncPage(), emit online().complete(), pull("finished"); }},
+        {"cancelled on the shelf", [&] { start(); }},
+        {"done from the settings", [&] {
+             SharedData::setNetStatus(true);
+             select("FtSettingBtn");
+             screens().setting().BtnSyncnow.press();
+             emit online().complete();
+             reportIdentity();
+             clock.advance(1s);
+             request("/updateLocalSyncDB?[]");
+         }}};
+    for (const auto &[run, steps] : runs) {
+        steps();
+        clock.advance(5s);
+        pressPopup();
+        EXPECT_THAT(shown(), ElementsAre("brelo_mybook")) << run;
+        online().loads.clear();
+
+        emit lifecycle.invoked("rezazizerer://setOnlineSwvURL?scheme=http://a.test/" +
+                               QString(run).replace(' ', '-'));
+        emit online().complete();
+        emit online().complete();
+        window->click("HdClose_closeBtn");
+        window->click("FtMyBookBtn");
+        app->resize({800, 600});
+        clock.advance(10s);
+        EXPECT_THAT(shown(), ElementsAre("brelo_mybook")) << run;
+        EXPECT_EQ(popupState(), "closed") << run;
+        EXPECT_THAT(online().loads, testing::Not(testing::Contains(HasText("breloCognitoSync")))) << run;
+        EXPECT_FALSE(app->router().syncNowFlag) << run;
+    }
+}
+
 TEST_F(Sync, APageThatNeverCompletedCannotFailAMergedRun)
 {
     runToSyncPage();
@@ -131,6 +169,36 @@ TEST_F(Sync, FinishedWaitsFiveSecondsForTheRecords)
     clock.advance(1ms);
     EXPECT_EQ(popupState(), failed);
     EXPECT_TRUE(db().getHistoryAll().isNull());
+}
+
+TEST_F(Sync, EachFinishedWaitsOnItsOwnUntilTheNextInitialize)
+{
+    runToSyncPage();
+    emit online().complete();
+    pull("initialize");
+    pullRecord(2, "a");
+    pull("finished");
+    clock.advance(2s);
+    pull("finished");
+    clock.advance(2999ms);
+    EXPECT_EQ(popupState(), "Synchronizing... CANCEL");
+    clock.advance(1ms);
+    EXPECT_EQ(popupState(), failed) << "five seconds after the first";
+    pressPopup();
+
+    // The waits of a round that starts over would merge its empty list at their next tick.
+    runToSyncPage();
+    emit online().complete();
+    pull("initialize");
+    pullRecord(2, "a");
+    pull("finished");
+    pull("finished");
+    pull("initialize");
+    clock.advance(5s);
+    EXPECT_EQ(popupState(), "Synchronizing... CANCEL");
+    pullRecord(1, "b");
+    EXPECT_EQ(popupState(), "Synchronized OK checked");
+    EXPECT_THAT(column(db().getHistoryAll(), "contentID"), ElementsAre("b"));
 }
 
 TEST_F(Sync, EveryFailureEndsOverTheShelfInTheErrorState)

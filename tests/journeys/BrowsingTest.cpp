@@ -1,4 +1,5 @@
 #include "journeys/Journey.h"
+#include "shell/ServerControl.h"
 #include "store/SharedData.h"
 #include "support/TestWebServer.h"
 
@@ -53,6 +54,25 @@ TEST_F(Journey, ALinkForANewWindowOpensInTheSameView)
         brelo.site.awaitElement("#next");
         EXPECT_EQ(brelo.app.webViews().onlineSwv().location(), next) << opener;
     }
+}
+
+TEST_F(Journey, AMarkerNameWrittenWithAUnicodeEscapeIsAnswered)
+{
+    const QByteArray html = R"html(
+        <script>function setBreloApiPort(port) { document.body.dataset.port = port }</script>
+        <p><a id=marker href="/x/?q=%u0067etBreloApiPort">marker</a>)html";
+    TestWebServer web;
+    const QString page = web.serve("/page.html", {.body = html, .headers = "Content-Type: text/html\r\n"});
+
+    RealApp brelo(device("android"));
+    SharedData::setBreloWebPage(page);
+    brelo.app.router().pageSelect("FtLoginScreenOL");
+    brelo.site.click("#marker");
+    EXPECT_TRUE(waitFor([&] {
+        return brelo.site.evaluate("document.body.dataset.port").toString() ==
+               QString::number(brelo.app.server().port());
+    }));
+    EXPECT_EQ(brelo.site.evaluate("location.href").toString(), page);
 }
 
 TEST_F(Journey, EveryFailedLoadCanBeLeftWhenTheSitesAreDown)

@@ -2,6 +2,8 @@
 #include "platform/Addresses.h"
 #include "support/TestEnvironment.h"
 
+#include <QUrl>
+
 using Pairs = QMap<QString, QString>;
 
 TEST(TextCodecs, UriComponentsRoundTripAndMalformedOnesAreRefused)
@@ -73,4 +75,13 @@ TEST(Addresses, OnlySafeSchemesPass)
     }
     EXPECT_EQ(Address::origin("http://me@A.example:80/x?y#z"), "http://a.example");
     EXPECT_EQ(Address::origin("http://a.example:81@b.example:82/"), "http://b.example:82");
+}
+
+TEST(Addresses, ANavigationDecodesAsThePageWroteIt)
+{
+    for (const char *page : {"http://h/x/?q=%u0067etBreloApiPort", "http://h/x%u0067/?q=%2541#%u0067%41",
+                             "http://h/x/?q=%2541&r=%67", "http://h/x/?q=50%", "http://h/x/?q=%u00"}) {
+        const QString engine = QUrl(page).toString(QUrl::FullyEncoded);
+        EXPECT_EQ(Text::unescape(Address::asWritten(engine)), Text::unescape(page)) << page;
+    }
 }

@@ -225,7 +225,8 @@ void EngineWebView::onNavigationAsked(QObject *asked)
         // The engine would hand a scheme that it does not know to the system, without asking the learner.
         static const QStringList pageSchemes{"http", "https", "file", "about", "data", "blob"};
         const bool intercepted =
-            interceptNavigation && interceptNavigation(request->url().toString(QUrl::FullyEncoded));
+            interceptNavigation &&
+            interceptNavigation(Address::asWritten(request->url().toString(QUrl::FullyEncoded)));
         if (intercepted || !pageSchemes.contains(request->url().scheme()))
             request->reject();
     }
@@ -235,6 +236,6 @@ void EngineWebView::onNewWindowAsked(QObject *asked)
 {
     const QUrl url = qobject_cast<QWebEngineNewWindowRequest *>(asked)->requestedUrl();
     const QString address = url.toString(QUrl::FullyEncoded);
-    if (!(interceptNavigation && interceptNavigation(address)) && Address::isWeb(address))
+    if (!(interceptNavigation && interceptNavigation(Address::asWritten(address))) && Address::isWeb(address))
         loadURL(address);
 }

@@ -49,7 +49,7 @@ const PageRouter::Page *PageRouter::find(const QString &pageId)
         {"FtLibraryBtnHome",       "brelo_library",   "FtLibraryBtn", online,  Footer,                &R::loadLibrary},
         {"breloWeb",               "",                "",             online,  LeadsBack,             &R::openWebLink},
         {"FtMyBookBtn",            "brelo_mybook",    "FtMyBookBtn",  native,  Footer | IsReturnPage, &R::openShelf},
-        {"FtMyBookBtnReturn",      "brelo_mybook",    "FtMyBookBtn",  native,  Footer,                &R::openShelfArmed},
+        {"FtMyBookBtnReturn",      "brelo_mybook",    "FtMyBookBtn",  native,  Footer,                &R::openShelf},
         {"FtMyBookBtnSynced",      "brelo_mybook",    "FtMyBookBtn",  native,  Footer | SyncStep,     &R::openSyncStart},
         {"FtMyBookBtnSynced2",     "brelo_mybook",    "FtMyBookBtn",  native,  Footer | SyncStep,     &R::openSyncEnd},
         {"FtMyBookBtnUnDisp",      "brelo_mybook",    "FtMyBookBtn",  native,  Footer,                &R::openDownload},
@@ -208,12 +208,6 @@ void PageRouter::openLoginPage()
 void PageRouter::openShelf()
 {
     m_app.screens().mybook().dispHistoryList();
-}
-
-void PageRouter::openShelfArmed()
-{
-    openShelf();
-    syncNowFlag = true;
 }
 
 void PageRouter::openDownload()

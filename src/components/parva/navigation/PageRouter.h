@@ -41,7 +41,6 @@ private:
     void openWebLink();
     void openLoginPage();
     void openShelf();
-    void openShelfArmed();
     void openDownload();
     void openSyncStart();
     void openSyncLogin();
