@@ -15,7 +15,7 @@ Rectangle {
     width: parent?.width ?? 0
     height: Metrics.setHdHeight
     implicitHeight: Metrics.setHdHeight
-    color: Theme.blue
+    color: Theme.deepBlue
 
     Row {
         id: leadingRow
@@ -29,8 +29,10 @@ Rectangle {
         readonly property real to: trailingRow.x - Theme.gap
 
         objectName: "headerTitle"
-        // Centred on the bar while that leaves the buttons free, and pushed aside when it does not.
-        x: Math.round(Math.max(from, Math.min((bar.width - width) / 2, to - width)))
+        readonly property real centred: (bar.width - width) / 2
+
+        // Centred on the bar while that leaves the buttons free, else in the space between them.
+        x: Math.round(centred >= from && centred + width <= to ? centred : (from + to - width) / 2)
         y: Math.round(bar.middle - height / 2)
         width: Math.max(0, Math.min(Math.ceil(implicitWidth), to - from))
         text: bar.title

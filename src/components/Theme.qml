@@ -10,13 +10,15 @@ QtObject {
     readonly property color ink: "#333333"
     readonly property color mutedInk: "#6B7480"
     readonly property color line: "#E3E7EC"
-    readonly property color blue: "#2CA6E0"
-    readonly property color deepBlue: "#1279AE" // blue lettering on a light ground
+    readonly property color blue: "#2CA6E0" // right answers and accents, never under lettering
+    // Blue lettering on a light ground, and the ground of white lettering: headers and filled buttons.
+    readonly property color deepBlue: "#0F6A9A"
     readonly property color paleBlue: "#E8F5FC"
     readonly property color orange: "#F5AC03"
     // An alias, because a value given to a name that starts with "on" is taken for a signal handler.
     readonly property alias onBlue: theme.card
     readonly property color pressedLabel: "#F5AC3C"
+    readonly property color fadedOnBlue: "#A7C8DB" // a header button that does nothing, still legible
     readonly property color switchedOff: "#CCCCCC"
     readonly property color shadow: "#000000"
     readonly property color dimming: "#6614283C"

@@ -15,6 +15,9 @@ public:
 
     /// Asked for every navigation that a page starts itself; true cancels it.
     std::function<bool(const QString &location)> interceptNavigation;
+    /// A style sheet that each page of the view takes on above its own, for what only the application knows.
+    /// Set before the first load.
+    QString pageStyle;
 
     /// Starts a load that replaces any load under way. False when the address is refused at once.
     virtual bool loadURL(const QString &address) = 0;

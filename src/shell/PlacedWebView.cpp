@@ -25,6 +25,11 @@ void PlacedWebView::flush()
         m_view->deleteLater(); // the flush may come from one of its own notices
     }
     m_view = m_factory.create(m_kind);
+    if (m_kind == WebViewFactory::Offline) { // the reader's bar is as tall as the other headers
+        const LayoutMetrics &metrics = m_app.metrics();
+        m_view->pageStyle =
+            QString(":root { --header-height: %1px; }").arg(metrics.setHdHeight - metrics.offlineSpace);
+    }
     m_view->interceptNavigation = [self = QPointer(this), view = m_view](const QString &location) {
         return !self || self->m_view != view || self->interceptNavigation(location);
     };

@@ -53,6 +53,27 @@ TEST_F(Account, TheLoginScreenTurnsWithTheWindowButKeepsItsButtonSize)
     EXPECT_EQ(login.googleFace.buttonHeight(), 60);
 }
 
+// The buttons' pictures grow with the window, their lettering does not.
+TEST_F(Account, LoginLetteringKeepsTheSizeOfTheOtherTextOnEveryDevice)
+{
+    for (const Device &device : {phone, Device{"windows", {768, 1024}}, Device{"windows", {1280, 800}}}) {
+        const QString size = QString("%1x%2").arg(device.size.width()).arg(device.size.height());
+        SCOPED_TRACE(size.toStdString());
+        launch(device);
+        openWindow();
+        for (const char *page : {"FtLoginScreen", "FtSettingBtn"}) {
+            select(page);
+            window->screenshot(QString(page == std::string("FtSettingBtn") ? "settings-" : "login-") + size);
+            const QList<QQuickItem *> letterings = window->findAll("login_tilegroup/labelDisplay");
+            ASSERT_EQ(letterings.size(), 4);
+            for (const QQuickItem *lettering : letterings) {
+                EXPECT_EQ(lettering->property("font").value<QFont>().pixelSize(), 17);
+                EXPECT_FALSE(lettering->property("truncated").toBool());
+            }
+        }
+    }
+}
+
 TEST_F(Account, SettingsAreArrangedByLoginType)
 {
     launch(phone);

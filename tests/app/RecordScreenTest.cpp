@@ -152,6 +152,32 @@ TEST_F(RecordScreen, ShowsTheQuestionsAndTheRingAtEverySize)
     EXPECT_EQ(rows[1]->property("color"), QColor(0xF6B857));
 }
 
+// On a phone the buttons leave the title too little room to stand in the middle of the bar.
+TEST_F(RecordScreen, CentresItsTitleBetweenTheHeaderButtonsAndElidesALongOne)
+{
+    addBadge();
+    launch(phone);
+    openWindow();
+    SharedData::setContentID("sky");
+    for (const QString testID : {"test1", "a test with a name too long for a phone"}) {
+        SCOPED_TRACE(testID.toStdString());
+        addTest(testID, "10-1111110", 70);
+        showResult(testID);
+        settle();
+        window->screenshot("record-title-" + QString::number(testID.size()));
+        const auto box = [&](const QString &name) {
+            const QQuickItem *item = window->find(name);
+            return item->mapRectToScene(item->boundingRect());
+        };
+        const QRectF title = box("record_headerTxt");
+        const double left = box("record_uploadBtn").right(), right = box("record_closeBtn").left();
+        EXPECT_GE(title.left(), left);
+        EXPECT_LE(title.right(), right);
+        EXPECT_NEAR(title.center().x(), (left + right) / 2, 1);
+        EXPECT_EQ(window->find("record_headerTxt")->property("truncated").toBool(), testID != "test1");
+    }
+}
+
 TEST_F(RecordScreen, ShowsNoResultsForATestWithoutRows)
 {
     addBadge();

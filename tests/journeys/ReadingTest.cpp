@@ -1,5 +1,8 @@
 #include "journeys/Journey.h"
+#include "support/Contrast.h"
 #include "support/LogCapture.h"
+
+#include <QRegularExpression>
 
 class Reading : public Journey, public testing::WithParamInterface<const char *>
 {};
@@ -13,6 +16,20 @@ TEST_P(Reading, ABookComesFromTheLibraryAndOpensOfflineAfterARestart)
         brelo.openBook("night-sky");
         brelo.turnPage();
         brelo.window.screenshot(QString("reader-") + GetParam());
+
+        // Its bar is one of the headers: as tall, its title in the middle and legible.
+        const LayoutMetrics &metrics = brelo.app.metrics();
+        EXPECT_EQ(brelo.reader.evaluate("header", "element.offsetHeight"),
+                  metrics.setHdHeight - metrics.offlineSpace);
+        EXPECT_NEAR(brelo.reader.placeOf("#title").value_or(QPointF()).x(), brelo.app.size().width() / 2.0,
+                    1);
+        const auto colour = [&](const QString &selector, const QString &property) {
+            const QString style =
+                brelo.reader.evaluate(selector, "getComputedStyle(element)." + property).toString();
+            const QStringList channels = QString(style).remove(QRegularExpression("[^0-9,]")).split(',');
+            return QColor(channels.value(0).toInt(), channels.value(1).toInt(), channels.value(2).toInt());
+        };
+        EXPECT_GE(contrast(colour("header", "backgroundColor"), colour("#title", "color")), 4.5);
         brelo.leaveBook();
     }
     sites.reset();

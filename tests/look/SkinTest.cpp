@@ -57,21 +57,24 @@ TEST(SkinTest, TogglesAndCheckBoxesShowThePictureOfTheirState)
 TEST(SkinTest, TextButtonsChangeOneColourToMarkAState)
 {
     const struct {
-        QString state, headerLabel, settingLabel, settingFill, grayTop;
+        QString state, headerLabel, uploadLabel, settingLabel, settingFill, grayTop;
         double grayOpacity;
     } rows[] = {
-        {"up", "#FFFFFF", "#1279AE", "#FFFFFF", "#8C8C8C", 1},
-        {"over", "#FFFFFF", "#1279AE", "#FFFFFF", "#666666", 1},
-        {"down", "#F5AC3C", "#1279AE", "#CCCCCC", "#999999", 1},
-        {"disabled", "#FFFFFF", "#CCCCCC", "#FFFFFF", "#8C8C8C", 0.5},
+        {"up", "#FFFFFF", "#A7C8DB", "#FFFFFF", "#0F6A9A", "#8C8C8C", 1},
+        {"over", "#FFFFFF", "#A7C8DB", "#FFFFFF", "#0F6A9A", "#666666", 1},
+        {"down", "#F5AC3C", "#F5AC3C", "#FFFFFF", "#CCCCCC", "#999999", 1},
+        {"disabled", "#FFFFFF", "#A7C8DB", "#CCCCCC", "#0F6A9A", "#8C8C8C", 0.5},
     };
     Stage stage;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.state.toStdString());
-        for (const QString name : {"Default", "HdDataUpload", "HdDataClear"}) {
+        for (const QString name : {"Default", "HdDataClear"}) {
             showSkin(stage, "TextButtonSkin" + name, row.state);
             EXPECT_EQ(colorOf(stage, "labelDisplay"), row.headerLabel);
         }
+        // Faded, as the button does nothing.
+        showSkin(stage, "TextButtonSkinHdDataUpload", row.state);
+        EXPECT_EQ(colorOf(stage, "labelDisplay"), row.uploadLabel);
         showSkin(stage, "SettingButtonSkinDefault", row.state);
         EXPECT_EQ(colorOf(stage, "labelDisplay"), row.settingLabel);
         EXPECT_EQ(colorOf(stage, "fill"), row.settingFill);
@@ -239,6 +242,29 @@ TEST(SkinTest, LoginButtonsThatShareAFaceChangeFrameTogether)
     for (const auto &step : steps) {
         (stage.*step.act)(step.where);
         EXPECT_EQ(fileOf(settingsPicture), QString("login_google_%1.svg").arg(step.frame)) << &step - steps;
+    }
+}
+
+// The picture grows with the window; the lettering does not, and so the picture carries none.
+TEST(SkinTest, LoginLetteringKeepsTheSizeOfTheOtherTextAtEveryButtonSize)
+{
+    LoginButtonFace face(nullptr, "loginFace");
+    Stage stage;
+    stage.expose(face);
+    for (const double height : {50.0, 60.0, 76.8}) {
+        face.setButtonHeight(height);
+        face.setButtonWidth(height * 2.97);
+        for (const QString provider : {"Brelo", "Facebook", "Google", "Create"}) {
+            SCOPED_TRACE((provider + " " + QString::number(height)).toStdString());
+            stage.show(
+                QString("IconButtonSkinLogin%1 { face: loginFace; currentState: 'up' }").arg(provider));
+            const QFont font = stage.value("labelDisplay", "font").value<QFont>();
+            EXPECT_EQ(font.pixelSize(), 17) << "a header title's size";
+            EXPECT_FALSE(stage.value("labelDisplay", "truncated").toBool());
+            QFile picture(":/Brelo/components/parva/assets/images/" + fileOf(stage.item("picture")));
+            ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+            EXPECT_FALSE(picture.readAll().contains("<text"));
+        }
     }
 }
 

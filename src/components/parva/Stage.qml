@@ -21,7 +21,7 @@ Rectangle {
     Rectangle {
         width: parent.width
         height: Metrics.getStatusBarHeight
-        color: Theme.blue
+        color: Theme.deepBlue
     }
     Item {
         anchors.fill: parent

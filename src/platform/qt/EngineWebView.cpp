@@ -1,6 +1,7 @@
 #include "platform/qt/EngineWebView.h"
 
 #include "platform/Addresses.h"
+#include "platform/TextCodecs.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -51,15 +52,23 @@ void EngineWebViewFactory::clearCookies()
         QDir(m_profileFolder).removeRecursively();
 }
 
-QQuickItem *EngineWebViewFactory::createItem(Kind kind)
+QQuickItem *EngineWebViewFactory::createItem(Kind kind, const QString &pageStyle)
 {
+    // Adopted before the page is parsed, so that the page is never drawn without it.
+    const QString script =
+        pageStyle.isEmpty()
+            ? QString()
+            : QString("{ const sheet = new CSSStyleSheet(); sheet.replaceSync(%1); "
+                      "document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet]; }")
+                  .arg(Text::scriptLiteral(pageStyle));
     if (!m_component)
         m_component =
             std::make_unique<QQmlComponent>(m_window.engine(), QUrl("qrc:/platform/EngineWebViewItem.qml"));
     auto *item = qobject_cast<QQuickItem *>(
         m_component->createWithInitialProperties({{"objectName", kind == Online ? "onlineSwv" : "offlineSwv"},
                                                   {"profile", QVariant::fromValue(profile(kind))},
-                                                  {"opensFiles", kind == Offline}}));
+                                                  {"opensFiles", kind == Offline},
+                                                  {"pageScript", script}}));
     if (!item)
         qFatal("The web engine cannot be loaded: %s", qPrintable(m_component->errorString()));
     item->setParentItem(m_window.contentItem());
@@ -163,7 +172,7 @@ void EngineWebView::later(const std::function<void()> &command)
 void EngineWebView::startRequestedLoad()
 {
     if (!m_item) {
-        m_item.reset(m_factory.createItem(m_kind));
+        m_item.reset(m_factory.createItem(m_kind, pageStyle));
         m_item->setSize(m_item->window()->size());
         connect(m_item.get(), SIGNAL(loadReported(int, QUrl)), SLOT(onLoadReported(int, QUrl)));
         connect(m_item.get(), SIGNAL(navigationAsked(QObject *)), SLOT(onNavigationAsked(QObject *)));

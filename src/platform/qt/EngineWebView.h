@@ -24,7 +24,7 @@ public:
     void clearCookies() override;
 
     /// The engine's own item for a view; the first one starts the engine.
-    QQuickItem *createItem(Kind kind);
+    QQuickItem *createItem(Kind kind, const QString &pageStyle);
 
 private:
     QQuickWebEngineProfile *profile(Kind kind);

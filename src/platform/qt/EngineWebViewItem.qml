@@ -4,6 +4,8 @@ import QtWebEngine
 // The engine offers its view to QML only; EngineWebView drives it and hears it through these signals.
 WebEngineView {
     property bool opensFiles: false
+    // Runs in each page before the page's own scripts.
+    property string pageScript
 
     signal loadReported(int status, url address)
     signal navigationAsked(QtObject request)
@@ -13,6 +15,16 @@ WebEngineView {
     settings.localContentCanAccessRemoteUrls: opensFiles
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
 
+    Component.onCompleted: {
+        if (!pageScript)
+            return;
+        const script = WebEngine.script();
+        script.name = "pageScript";
+        script.sourceCode = pageScript;
+        script.injectionPoint = WebEngineScript.DocumentCreation;
+        script.worldId = WebEngineScript.MainWorld;
+        userScripts.insert(script);
+    }
     onContextMenuRequested: request => request.accepted = true
     // Unhandled, these would reach the log, and they quote addresses with their queries.
     onJavaScriptConsoleMessage: {

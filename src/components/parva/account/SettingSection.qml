@@ -28,6 +28,7 @@ Column {
                 x: Theme.gap / 2
                 y: x
                 width: parent.width - 2 * x
+                spacing: x // the filled rows stand apart as buttons
             }
         }
     ]

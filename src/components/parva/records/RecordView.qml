@@ -24,7 +24,6 @@ ScreenView {
             },
             SkinButton {
                 control: view.model.record_uploadBtn
-                opacity: Theme.disabledOpacity
                 skin: TextButtonSkinHdDataUpload {
                 }
             }

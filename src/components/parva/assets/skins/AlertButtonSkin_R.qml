@@ -2,6 +2,6 @@ import Brelo
 
 // The confirming button of a popup.
 AlertButtonSkin_L {
-    fillColor: Theme.blue
+    fillColor: Theme.deepBlue
     labelColor: Theme.onBlue
 }

@@ -2,4 +2,6 @@ import Brelo
 
 LoginButtonSkin {
     provider: "brelo"
+    lettering: "E-mail"
+    letteringColor: Theme.onBlue
 }

@@ -2,4 +2,5 @@ import Brelo
 
 LoginButtonSkin {
     provider: "facebook"
+    lettering: "Facebook"
 }

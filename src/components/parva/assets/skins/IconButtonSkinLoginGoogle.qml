@@ -2,4 +2,5 @@ import Brelo
 
 LoginButtonSkin {
     provider: "google"
+    lettering: "Google"
 }

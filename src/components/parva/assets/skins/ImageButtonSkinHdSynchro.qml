@@ -3,5 +3,5 @@ import Brelo
 // Its blue vanishes in a header and carries the white picture anywhere else.
 PictureLabelSkin {
     picture: "sync_w.png"
-    fillColor: Theme.blue
+    fillColor: Theme.deepBlue
 }

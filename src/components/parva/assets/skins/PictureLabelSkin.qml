@@ -15,6 +15,7 @@ ButtonSkin {
 
     Rectangle {
         id: fill
+        objectName: "fill"
         anchors.fill: parent
         radius: Theme.radius
         color: "transparent"
