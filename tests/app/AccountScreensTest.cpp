@@ -93,6 +93,34 @@ TEST_F(Account, SettingsAreArrangedByLoginType)
     EXPECT_THAT(shown(), ElementsAre("brelo_setting"));
 }
 
+// A tablet or desktop window shows every row at once; a phone's rows end above the footer once scrolled.
+TEST_F(Account, TheLastSettingsRowStandsAboveTheFooter)
+{
+    for (const Device &device : {phone, Device{"ios", {768, 1024}, 132}, Device{"windows", {1280, 800}}}) {
+        launch(device);
+        openWindow();
+        select("FtSettingBtn");
+        window->frame();
+        const auto box = [&](const QString &name) {
+            const QQuickItem *item = window->find(name);
+            return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+        };
+        const std::string where =
+            QString("%1x%2").arg(device.size.width()).arg(device.size.height()).toStdString();
+        if (device.size != phone.size) {
+            EXPECT_LE(box("setting_removeData").bottom(), box("group_pageChange").top())
+                << where << " unscrolled";
+        }
+        window->screenshot(QString("settings-%1").arg(device.size.width()));
+        QQuickItem *scroller = window->find("main_setting");
+        ASSERT_TRUE(scroller);
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+        window->frame();
+        EXPECT_LE(box("setting_removeData").bottom(), box("group_pageChange").top()) << where;
+        EXPECT_GE(box("setting_removeData").top(), box("header_setting").bottom()) << where;
+    }
+}
+
 TEST_F(Account, LoggingOutForgetsTheLearnerAndTheirBooks)
 {
     launch();
