@@ -101,14 +101,10 @@ TEST_F(Account, TheLastSettingsRowStandsAboveTheFooter)
         openWindow();
         select("FtSettingBtn");
         window->frame();
-        const auto box = [&](const QString &name) {
-            const QQuickItem *item = window->find(name);
-            return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
-        };
         const std::string where =
             QString("%1x%2").arg(device.size.width()).arg(device.size.height()).toStdString();
         if (device.size != phone.size) {
-            EXPECT_LE(box("setting_removeData").bottom(), box("group_pageChange").top())
+            EXPECT_LE(window->box("setting_removeData").bottom(), window->box("group_pageChange").top())
                 << where << " unscrolled";
         }
         window->screenshot(QString("settings-%1").arg(device.size.width()));
@@ -116,8 +112,8 @@ TEST_F(Account, TheLastSettingsRowStandsAboveTheFooter)
         ASSERT_TRUE(scroller);
         scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
         window->frame();
-        EXPECT_LE(box("setting_removeData").bottom(), box("group_pageChange").top()) << where;
-        EXPECT_GE(box("setting_removeData").top(), box("header_setting").bottom()) << where;
+        EXPECT_LE(window->box("setting_removeData").bottom(), window->box("group_pageChange").top()) << where;
+        EXPECT_GE(window->box("setting_removeData").top(), window->box("header_setting").bottom()) << where;
     }
 }
 

@@ -148,9 +148,8 @@ TEST_F(BadgeScreen, SharesItsWidthAmongTilesThatNeverClipTheirRings)
         const auto hints = [&] {
             QString shown;
             for (const QString name : {"moreTilesBefore", "moreTilesAfter"}) {
-                const QQuickItem *hint = window->find(name + "/picture");
-                if (hint &&
-                    QRectF(QPointF(), device.size).contains(hint->mapRectToScene(hint->boundingRect())))
+                const QRectF hint = window->box(name + "/picture");
+                if (!hint.isEmpty() && QRectF(QPointF(), device.size).contains(hint))
                     shown += name.mid(9);
             }
             return shown;
