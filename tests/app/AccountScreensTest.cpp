@@ -133,10 +133,17 @@ TEST_F(Account, LoggingOutForgetsTheLearnerAndTheirBooks)
     clock.advance(5s);
     EXPECT_EQ(db().getSettingLoginType(), "google");
 
+    // The screen stays dimmed from the confirmation to the progress.
+    const auto shade = [&] { return window->frame().pixelColor(4, 200).name(); };
+    const QString undimmed = shade();
     window->click("BtnLogout");
+    const QString dimmed = shade();
+    EXPECT_NE(dimmed, undimmed);
     window->click("yesBtn");
+    EXPECT_EQ(shade(), dimmed);
     clock.advance(500ms);
     EXPECT_EQ(progress(), "Initializing... WAIT");
+    EXPECT_EQ(shade(), dimmed);
     clock.advance(500ms);
     window->click("logoutDelete_alertTextButtonId");
     clock.advance(0ms);
