@@ -15,6 +15,8 @@ Card {
 
     // Over an edge beyond which more tiles lie: the tiles fade out, and an arrow beside the rings points on.
     component MoreTiles: Item {
+        id: edge
+
         required property bool before
 
         x: before ? 0 : card.width - width
@@ -30,21 +32,21 @@ Card {
 
                 GradientStop {
                     position: 0
-                    color: Qt.alpha(Theme.card, before ? 1 : 0)
+                    color: Qt.alpha(Theme.card, edge.before ? 1 : 0)
                 }
                 GradientStop {
                     position: 1
-                    color: Qt.alpha(Theme.card, before ? 0 : 1)
+                    color: Qt.alpha(Theme.card, edge.before ? 0 : 1)
                 }
             }
         }
         Picture {
             objectName: "picture"
-            x: before ? Theme.gap / 2 : parent.width - width - Theme.gap / 2
-            y: card.ringMiddle - height / 2 - parent.y
+            x: edge.before ? Theme.gap / 2 : parent.width - width - Theme.gap / 2
+            y: card.ringMiddle - height / 2 - edge.y
             width: Theme.iconSize + Theme.gap
             height: width
-            mirror: before
+            mirror: edge.before
             source: Theme.image("icon_more.svg")
         }
     }
