@@ -28,6 +28,11 @@ Item {
         interval: 0
         onTriggered: popupLayer.returnFocus()
     }
+    Rectangle {
+        anchors.fill: parent
+        visible: popupLayer.manager.dimmedBetween && !popupLayer.manager.blocking
+        color: Theme.dimming
+    }
     Repeater {
         id: stack
         model: popupLayer.manager

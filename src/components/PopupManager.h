@@ -11,6 +11,9 @@ class PopupManager : public QAbstractListModel
     BRELO_QML_TYPE(PopupManager)
     /// Whether a modal popup is open, so that the screens take no input.
     BRELO_PROPERTY(bool, blocking, setBlocking, false)
+    /// Whether the screen stays dimmed while no popup is open, as between the log-out confirmation and its
+    /// progress, which follows it after a pause.
+    BRELO_PROPERTY(bool, dimmedBetween, setDimmedBetween, false)
     /// Whether a web view is in sight. It hides the popups, which then wait and leave its header usable.
     BRELO_PROPERTY(bool, buried, setBuried, false)
 

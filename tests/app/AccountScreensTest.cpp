@@ -114,6 +114,30 @@ TEST_F(Account, SettingsAreArrangedByLoginType)
     EXPECT_THAT(shown(), ElementsAre("brelo_setting"));
 }
 
+// A tablet or desktop window shows every row at once; a phone's rows end above the footer once scrolled.
+TEST_F(Account, TheLastSettingsRowStandsAboveTheFooter)
+{
+    for (const Device &device : {phone, Device{"ios", {768, 1024}, 132}, Device{"windows", {1280, 800}}}) {
+        launch(device);
+        openWindow();
+        select("FtSettingBtn");
+        window->frame();
+        const std::string where =
+            QString("%1x%2").arg(device.size.width()).arg(device.size.height()).toStdString();
+        if (device.size != phone.size) {
+            EXPECT_LE(window->box("setting_removeData").bottom(), window->box("group_pageChange").top())
+                << where << " unscrolled";
+        }
+        window->screenshot(QString("settings-%1").arg(device.size.width()));
+        QQuickItem *scroller = window->find("main_setting");
+        ASSERT_TRUE(scroller);
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+        window->frame();
+        EXPECT_LE(window->box("setting_removeData").bottom(), window->box("group_pageChange").top()) << where;
+        EXPECT_GE(window->box("setting_removeData").top(), window->box("header_setting").bottom()) << where;
+    }
+}
+
 TEST_F(Account, LoggingOutForgetsTheLearnerAndTheirBooks)
 {
     launch();
@@ -130,10 +154,17 @@ TEST_F(Account, LoggingOutForgetsTheLearnerAndTheirBooks)
     clock.advance(5s);
     EXPECT_EQ(db().getSettingLoginType(), "google");
 
+    // The screen stays dimmed from the confirmation to the progress.
+    const auto shade = [&] { return window->frame().pixelColor(4, 200).name(); };
+    const QString undimmed = shade();
     window->click("BtnLogout");
+    const QString dimmed = shade();
+    EXPECT_NE(dimmed, undimmed);
     window->click("yesBtn");
+    EXPECT_EQ(shade(), dimmed);
     clock.advance(500ms);
     EXPECT_EQ(progress(), "Initializing... WAIT");
+    EXPECT_EQ(shade(), dimmed);
     clock.advance(500ms);
     window->click("logoutDelete_alertTextButtonId");
     clock.advance(0ms);

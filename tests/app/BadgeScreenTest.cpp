@@ -131,16 +131,37 @@ TEST_F(BadgeScreen, SharesItsWidthAmongTilesThatNeverClipTheirRings)
     addTest("test1", "11-");
     addTest("test2", "100");
     addTest("a test without questions", "");
-    for (const auto &[device, tileWidth] : {std::pair(Device{"windows", {1280, 800}}, 253), {phone, 240}}) {
+    for (const auto &[device, tileWidth] : {std::pair(Device{"windows", {1280, 800}}, 253),
+                                            {Device{"ios", {768, 1024}, 132}, 245},
+                                            {phone, 240}}) {
         launch(device);
         openWindow();
         SharedData::setContentID("sky");
         select("FtBadgeInfo");
         settle();
-        window->screenshot("badge-failed-" + device.os);
+        window->screenshot(QString("badge-failed-%1").arg(device.size.width()));
         EXPECT_THAT(window->findAll("brelo_testResultChart"),
                     testing::Each(testing::Property(&QQuickItem::width, tileWidth)));
         EXPECT_THAT(textsOf("scoreLB"), ElementsAre("67 % ", "33 % "));
+        // A row that scrolls says so where it cuts a tile, beside the rings and within the window.
+        const bool scrolls = device.size == phone.size;
+        const auto hints = [&] {
+            QString shown;
+            for (const QString name : {"moreTilesBefore", "moreTilesAfter"}) {
+                const QRectF hint = window->box(name + "/picture");
+                if (!hint.isEmpty() && QRectF(QPointF(), device.size).contains(hint))
+                    shown += name.mid(9);
+            }
+            return shown;
+        };
+        EXPECT_EQ(hints(), QString(scrolls ? "After" : ""));
+        QQuickItem *row = window->find("record_badgeInfo");
+        for (QQuickItem *scroller : row->childItems()) {
+            if (scroller->inherits("QQuickFlickable"))
+                scroller->setProperty("contentX", scroller->property("contentWidth").toReal() - row->width());
+        }
+        window->frame();
+        EXPECT_EQ(hints(), QString(scrolls ? "Before" : ""));
         window->click("testDetail1Btn");
         EXPECT_EQ(SharedData::getTestID(), "a test without questions");
     }

@@ -78,6 +78,25 @@ TEST_F(GenericPopups, ThereIsOneBusyPopupAtATime)
     }
 }
 
+// Its spinner and text stand on a card, not on the dimmed screen.
+TEST_F(GenericPopups, TheBusyPopupHasACard)
+{
+    for (const Device &device : {phone, Device{"ios", {768, 1024}, 132}, Device{"windows", {1280, 800}}}) {
+        launch(device);
+        openWindow();
+        select("FtSettingBtn");
+        Modal::show(&screens(), app->popups(), true);
+        Modal::setTxt("42%");
+        const QRectF card = window->box("Modal/background");
+        EXPECT_TRUE(card.contains(window->box("Modal/Busy")) &&
+                    card.contains(window->box("Modal/labelText")));
+        EXPECT_EQ(window->frame().pixelColor(QPointF(card.left() + 4, card.center().y()).toPoint()),
+                  QColor(Qt::white));
+        window->screenshot(QString("busy-popup-%1").arg(device.size.width()));
+        Modal::closeMe();
+    }
+}
+
 TEST_F(GenericPopups, ProgressWindowsShareTheirTextAndCloseOneByOne)
 {
     AlertTemp::setTxt("Download: 10%");

@@ -80,6 +80,12 @@ QString WindowDriver::textOf(const QString &path) const
     return item ? item->property("text").toString() : QString();
 }
 
+QRectF WindowDriver::box(const QString &path) const
+{
+    const QQuickItem *item = find(path);
+    return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+}
+
 void WindowDriver::click(const QString &path)
 {
     await(path, [&] { return shows(path); });

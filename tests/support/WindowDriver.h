@@ -25,6 +25,8 @@ public:
     bool shows(const QString &path) const { return find(path) != nullptr; }
     /// The property "text" of that item; empty when it is not shown.
     QString textOf(const QString &path) const;
+    /// Where that item lies in the window; empty when it is not shown.
+    QRectF box(const QString &path) const;
 
     /// Waits for the item, scrolls it into view and clicks its middle.
     void click(const QString &path);

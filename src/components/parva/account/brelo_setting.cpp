@@ -2,6 +2,7 @@
 
 #include "components/ConfirmPopup.h"
 #include "components/PictureUrl.h"
+#include "components/PopupManager.h"
 #include "components/WebViews.h"
 #include "components/parva/Screens.h"
 #include "components/parva/navigation/brelo_FtPageChange.h"
@@ -181,6 +182,10 @@ void brelo_setting::congnitoidTxt_clickHandler()
 void brelo_setting::logout_clickHandler()
 {
     ConfirmPopup::ask(this, m_app.popups(), "localDataDelete", "Are you sure you want to Log out?", [this] {
-        m_app.clock().after(logoutStepDelay, this, [this] { logoutDeleteMsg_progressHandler(); });
+        m_app.popups().setDimmedBetween(true);
+        m_app.clock().after(logoutStepDelay, this, [this] {
+            logoutDeleteMsg_progressHandler();
+            m_app.popups().setDimmedBetween(false);
+        });
     });
 }

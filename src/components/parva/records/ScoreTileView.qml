@@ -7,6 +7,7 @@ Item {
 
     required property ScoreTile tile
     readonly property alias detailButton: detailButton
+    readonly property real ringMiddle: body.y + ring.y + ring.height / 2
 
     objectName: tile.objectName
     implicitHeight: body.y + body.height + Theme.margin
@@ -41,6 +42,7 @@ Item {
         verticalItemAlignment: Grid.AlignVCenter
 
         RingArea {
+            id: ring
             width: Theme.tileRingWidth
             height: 2 * outerRadius
             score: view.tile
