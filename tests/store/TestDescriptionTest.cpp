@@ -72,3 +72,24 @@ TEST_F(TestDescriptionTest, ReadsOnlyItsNamespaceAndCopiesOnlyWithinItsFolders)
     EXPECT_THAT(names(storage.docRoot()), ElementsAre("epub_content", "epub_cover", "mybadges", "tempwork"));
     EXPECT_THAT(log.text(), HasText("copyFromApdToBadge  Error: "));
 }
+
+TEST_F(TestDescriptionTest, BadgePicturesChangeOnlyWithTheRestOfTheBook)
+{
+    ASSERT_EQ(download("c1", course), "completed");
+    Files::write(*storage.badgeFile("c1", "other.png"), "kept");
+    db.execute(
+        "CREATE TRIGGER full BEFORE UPDATE OF downloadDate ON history BEGIN SELECT RAISE(FAIL, 'full'); END");
+    const QByteArray red = TestBook::picture(Qt::red);
+    const TestBook corrected{.testDescription = TestBook::twoTests(),
+                             .extraEntries = {{"OEBPS/Text/images/badge.png", red}}};
+    ASSERT_EQ(download("c1", corrected), formatError);
+    ASSERT_EQ(download("c2", corrected), formatError);
+    EXPECT_EQ(read("data/mybadges/c1/badge.png"), TestBook::picture(Qt::yellow));
+    EXPECT_THAT(names(storage.badgesRoot()), ElementsAre("c1"));
+
+    db.execute("DROP TRIGGER full");
+    ASSERT_EQ(download("c1", corrected), "completed");
+    EXPECT_EQ(read("data/mybadges/c1/badge.png"), red);
+    EXPECT_THAT(names(*storage.badgeFolder("c1")),
+                ElementsAre("badge.json", "badge.png", "blank.png", "other.png"));
+}

@@ -6,6 +6,7 @@
 #include "store/SharedData.h"
 #include "store/SqliteBrelo.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace {
@@ -15,6 +16,18 @@ const Logger logger("DownloadUnzip");
 
 /// Each test searches tables that have no index, and the event loop waits meanwhile.
 constexpr qsizetype mostRows = 10'000;
+
+/// Copies what a folder holds, if it exists, into another.
+bool copyContent(const QString &from, const QString &to)
+{
+    for (QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString file = files.next();
+        if (!Files::copy(file, to + file.mid(from.size())))
+            return false;
+    }
+    return true;
+}
 
 qsizetype rowCount(const pugi::xml_document &description)
 {
@@ -43,26 +56,29 @@ bool TestDescription::loadItemXml(const QString &path)
     return false;
 }
 
-bool TestDescription::copyBadgeFiles(const QString &bookFolder) const
+bool TestDescription::copyBadgeFiles(const QString &bookFolder, const QString &stagedFolder) const
 {
     if (!hasWork())
         return true;
+    if (const auto folder = m_storage.badgeFolder(m_contentID); folder && !copyContent(*folder, stagedFolder))
+        return false;
     for (const char *picture : {"badgeicon", "badgeiconblank"}) {
         if (const auto copy = m_storage.badgeFile(m_contentID, fileName(picture)))
             SharedData::setDownloadBadge(m_storage.relative(*copy));
-        if (!copyFromApdToBadge(bookFolder, attribute(picture), fileName(picture)))
+        if (!copyFromApdToBadge(bookFolder, attribute(picture), fileName(picture), stagedFolder))
             return false;
     }
-    return copyFromApdToBadge(bookFolder, attribute("badgeinfo"), attribute("badgeinfo"));
+    return copyFromApdToBadge(bookFolder, attribute("badgeinfo"), attribute("badgeinfo"), stagedFolder);
 }
 
 bool TestDescription::copyFromApdToBadge(const QString &bookFolder, const QString &reference,
-                                         const QString &name) const
+                                         const QString &name, const QString &stagedFolder) const
 {
     const auto source = StorageLayout::below(bookFolder, textFolder, reference);
     const auto destination = m_storage.badgeFile(m_contentID, name);
     if (source && destination && QFileInfo(*source).isFile())
-        return Files::copy(*source, *destination);
+        return Files::copy(*source,
+                           stagedFolder + destination->mid(m_storage.badgeFolder(m_contentID)->size()));
     logger.info("copyFromApdToBadge  Error:", textFolder + '/' + reference);
     return true;
 }

@@ -15,13 +15,15 @@ public:
 
     /// False when the unpacked book has a description that cannot be read.
     bool loadKeyFile(const QString &bookFolder);
-    /// Skips a file that the book lacks; false when one cannot be written.
-    bool copyBadgeFiles(const QString &bookFolder) const;
+    /// Writes into `stagedFolder` what the badge folder is to hold: what it holds now, and the book's badge
+    /// files over it. Skips a file that the book lacks; false when one cannot be written.
+    bool copyBadgeFiles(const QString &bookFolder, const QString &stagedFolder) const;
     bool insertRows(const QString &bookID) const;
 
 private:
     bool loadItemXml(const QString &path);
-    bool copyFromApdToBadge(const QString &bookFolder, const QString &reference, const QString &name) const;
+    bool copyFromApdToBadge(const QString &bookFolder, const QString &reference, const QString &name,
+                            const QString &stagedFolder) const;
     bool initBadge(const QString &bookID, const QString &now) const;
     bool initTestLog(const QString &testID, int passScore, pugi::xml_node test) const;
     bool initBadgeTest(const QString &testID, int passScore, const QString &now) const;
