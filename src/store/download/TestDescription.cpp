@@ -88,14 +88,16 @@ bool TestDescription::insertRows(const QString &bookID) const
     if (!hasWork())
         return m_db.update("badge", {{"bookID", bookID}}, {{"contentID", m_contentID}});
     const QString now = Text::getDateString();
+    QStringList testIDs;
     const auto initTest = [&](pugi::xml_node test) {
-        const QString testID = Xml::attribute(test, "id");
+        const QString testID = testIDs.emplace_back(Xml::attribute(test, "id"));
         const int passScore = Text::asInt(Xml::attribute(test, "passScore"));
         return initTestLog(testID, passScore, test) && initBadgeTest(testID, passScore, now);
     };
     return initBadge(bookID, now) &&
            std::ranges::all_of(Xml::children(m_document.document_element(), {Xml::opfNamespace, "Test"}),
-                               initTest);
+                               initTest) &&
+           removeDroppedTests(testIDs);
 }
 
 bool TestDescription::initBadge(const QString &bookID, const QString &now) const
@@ -119,28 +121,69 @@ bool TestDescription::initBadge(const QString &bookID, const QString &now) const
     return m_db.insert("badge", row);
 }
 
+/// A question that the test still lists keeps the learner's answer, counters and dates under its id, and its
+/// answer is judged again by the new key.
 bool TestDescription::initTestLog(const QString &testID, int passScore, pugi::xml_node test) const
 {
-    Row row{{"contentID", m_contentID}, {"testID", testID}};
-    if (m_db.count("testLog", row) > 0)
-        return true;
-    row.insert({{"tryNum", 0}, {"passScore", passScore}, {"lastDate", Text::getDateString()}});
-    return std::ranges::all_of(Xml::descendants(test, {Xml::opfNamespace, "item"}), [&](pugi::xml_node item) {
-        row.insert({{"sortNum", Text::asInt(Xml::attribute(item, "seq"))},
-                    {"Q2Num", Xml::attribute(item, "id")},
-                    {"correct", Xml::attribute(item, "correct")}});
-        return m_db.insert("testLog", row);
-    });
+    const Rows stored = m_db.getTestLog(m_contentID, testID);
+    QHash<QString, QList<qsizetype>> storedByID; // where each question's rows are, in their order
+    for (qsizetype index = 0; index < stored.size(); ++index)
+        storedByID[stored[index].value("Q2Num").toString()] << index;
+    QList<bool> kept(stored.size(), false);
+
+    const QString now = Text::getDateString();
+    const auto initItem = [&](pugi::xml_node item) {
+        const QString id = Xml::attribute(item, "id"), correct = Xml::attribute(item, "correct");
+        Row values{{"sortNum", Text::asInt(Xml::attribute(item, "seq"))},
+                   {"QIType", QVariant()},
+                   {"correct", correct},
+                   {"passScore", passScore}};
+        if (QList<qsizetype> &rows = storedByID[id]; !rows.isEmpty()) {
+            const Row &row = stored[rows.first()];
+            kept[rows.takeFirst()] = true;
+            if (const QVariant answer = row.value("answer"); !Text::isMissing(answer))
+                values.insert("result", answer.toString() == correct ? "1" : "0");
+            return m_db.update("testLog", values, {{"seqNum", row.value("seqNum")}});
+        }
+        values.insert({{"contentID", m_contentID},
+                       {"testID", testID},
+                       {"Q2Num", id},
+                       {"tryNum", 0},
+                       {"lastDate", now}});
+        return m_db.insert("testLog", values);
+    };
+    if (!std::ranges::all_of(Xml::descendants(test, {Xml::opfNamespace, "item"}), initItem))
+        return false;
+    for (qsizetype index = 0; index < stored.size(); ++index) {
+        if (!kept[index] && !m_db.remove("testLog", {{"seqNum", stored[index].value("seqNum")}}))
+            return false;
+    }
+    return true;
 }
 
 bool TestDescription::initBadgeTest(const QString &testID, int passScore, const QString &now) const
 {
     Row row{{"contentID", m_contentID}, {"testID", testID}};
     if (m_db.count("badgeTest", row) > 0)
-        return true;
+        return m_db.update("badgeTest", {{"passScore", passScore}}, row);
     row.insert(
         {{"result", "NA"}, {"score", 0}, {"tryNum", 0}, {"passScore", passScore}, {"createDate", now}});
     return m_db.insert("badgeTest", row);
+}
+
+/// The questions and the result of a test that the description no longer lists.
+bool TestDescription::removeDroppedTests(const QStringList &listed) const
+{
+    for (const QString table : {"testLog", "badgeTest"}) {
+        for (const Row &row : m_db.query("SELECT DISTINCT testID FROM " + table + " WHERE contentID = :id",
+                                         {{"id", m_contentID}})) {
+            const QVariant testID = row.value("testID");
+            if (!listed.contains(testID.toString()) &&
+                !m_db.remove(table, {{"contentID", m_contentID}, {"testID", testID}}))
+                return false;
+        }
+    }
+    return true;
 }
 
 /// A baked badge is final: neither its rows nor its files change.
