@@ -3,11 +3,14 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 struct zip;
 
-/// Reads a ZIP archive entry by entry, without ever holding an entry whole.
+/// Reads a ZIP archive entry by entry, without ever holding an entry whole. No byte of the archive serves two
+/// entries: an archive whose entries overlap, and so would write far more than it holds, fails at the first
+/// entry that reads bytes of another.
 class ZipReader
 {
 public:
@@ -33,8 +36,12 @@ public:
     bool extract(const Entry &entry, const QString &path);
 
 private:
-    bool fail(const QString &reason);
+    struct Source;
 
+    bool fail(const QString &reason);
+    bool failInLibrary(const char *reason);
+
+    std::unique_ptr<Source> m_source;
     zip *m_archive = nullptr;
     std::vector<char> m_buffer;
     QString m_error;

@@ -66,6 +66,7 @@ void AppEvents::onActivate()
     if (!m_urlScheme.onInvokeByUrlscheme())
         m_server.listen();
     m_server.httpTryExecution();
+    m_app.screens().mybook().resumeDownloads();
 }
 
 void AppEvents::checkForOrientationChange()

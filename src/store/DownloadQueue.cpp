@@ -13,21 +13,33 @@ DownloadQueue::DownloadQueue(const StorageLayout &storage, HttpClient &http, Clo
 
 void DownloadQueue::request(const QVariant &bookRecord)
 {
-    const bool mustWait = busy();
+    const bool mustWait = busy() || m_held;
     m_waiting.append(bookRecord.toMap());
     if (!mustWait)
         startNext();
 }
 
-void DownloadQueue::rollBack()
+bool DownloadQueue::rollBack()
 {
     // The popup's button clears the status while the transfer goes on.
     const bool archiveIsPartial =
         m_running ? m_running->transferring() : SharedData::getDownloadUnzipStatus() == "Downloading";
-    endAll();
+    const bool ended = m_running;
+    m_held = true;
+    m_pause.stop();
+    if (m_running)
+        releaseRunning();
     if (archiveIsPartial)
         DownloadUnzip::canselProcess(m_storage);
     SharedData::setDownloadUnzipStatus("");
+    return ended;
+}
+
+void DownloadQueue::resume()
+{
+    m_held = false;
+    if (!m_running && !m_waiting.isEmpty() && !m_pause.running())
+        m_pause.start(pauseBetweenDownloads, [this] { startNext(); });
 }
 
 void DownloadQueue::endAll()
@@ -60,6 +72,6 @@ void DownloadQueue::releaseRunning()
 {
     m_running->stop();
     std::exchange(m_running, nullptr)->deleteLater();
-    if (!m_waiting.isEmpty())
+    if (!m_waiting.isEmpty() && !m_held)
         m_pause.start(pauseBetweenDownloads, [this] { startNext(); });
 }

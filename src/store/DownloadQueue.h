@@ -24,8 +24,12 @@ public:
     /// Whether a download runs or waits. One that reports its end no longer counts.
     bool busy() const { return m_running || !m_waiting.isEmpty(); }
 
-    /// For a deactivation: ends every download, removes what the unfinished one wrote and clears the status.
-    void rollBack();
+    /// For a deactivation: ends the unfinished download, removes what it wrote and clears the status. Those
+    /// that wait their turn, and those requested from now on, wait until `resume`. Tells whether a download
+    /// was ended.
+    bool rollBack();
+    /// For an activation: the waiting downloads go on.
+    void resume();
     /// For a reset: ends every download, so that none of them writes or reports anything more.
     void endAll();
 
@@ -46,4 +50,5 @@ private:
     Timer m_pause;
     QList<Row> m_waiting;
     DownloadUnzip *m_running = nullptr;
+    bool m_held = false;
 };

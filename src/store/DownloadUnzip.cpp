@@ -147,17 +147,18 @@ bool DownloadUnzip::shelve(const EpubPackage &package, const QString &bookID)
         return false;
 
     TestDescription tests(m_storage, contentID);
-    if (!tests.loadKeyFile(m_staging.book()) || !tests.copyBadgeFiles(m_staging.book()))
+    if (!tests.loadKeyFile(m_staging.book()) || !tests.copyBadgeFiles(m_staging.book(), m_staging.badges()))
         return false;
 
     SqliteBrelo &db = SqliteBrelo::getInstance();
     const QString bookIconPath = m_storage.relative(*m_storage.bookCover(bookID));
-    const bool shelved = m_staging.install(bookID, HistoryRecord::downloadedBookID(contentID), [&] {
-        return db.transaction([&] {
-            return tests.insertRows(bookID) && HistoryRecord::swvEventmyHistory(m_record) &&
-                   HistoryRecord::markDownloaded(contentID, bookID, bookIconPath);
+    const bool shelved =
+        m_staging.install(bookID, HistoryRecord::downloadedBookID(contentID), contentID, [&] {
+            return db.transaction([&] {
+                return tests.insertRows(bookID) && HistoryRecord::swvEventmyHistory(m_record) &&
+                       HistoryRecord::markDownloaded(contentID, bookID, bookIconPath);
+            });
         });
-    });
     if (shelved)
         m_staging.finish(_zipfilename);
     return shelved;

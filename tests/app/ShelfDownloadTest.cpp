@@ -158,12 +158,11 @@ TEST_F(ShelfDownloadTest, ThePopupSpeaksOnlyOfTheLatestRequest)
 
 TEST_F(ShelfDownloadTest, DeactivationUndoesAnUnfinishedDownloadAtEveryStageAndKeepsAFinishedOne)
 {
-    for (int stage = 0; stage < 4; ++stage) {
+    for (int stage = 1; stage < 4; ++stage) {
         SCOPED_TRACE(stage);
         const QString contentID = QString("book%1").arg(stage);
         ask(contentID);
-        if (stage >= 1)
-            runToHalfWay(contentID);
+        runToHalfWay(contentID);
         if (stage >= 2)
             runToUnzipping();
         if (stage == 3) {
@@ -173,13 +172,41 @@ TEST_F(ShelfDownloadTest, DeactivationUndoesAnUnfinishedDownloadAtEveryStageAndK
         emit lifecycle.deactivated();
         web.resume();
         clock.advance(5s);
+        emit lifecycle.activated();
+        clock.advance(5s);
 
         EXPECT_EQ(popup(), "closed");
         EXPECT_EQ(SharedData::getDownloadUnzipStatus(), "");
         EXPECT_EQ(tiles(), stage == 3 ? contentID : "");
         EXPECT_EQ(QDir(*storage.bookFolder(contentID)).exists(), stage == 3);
     }
-    EXPECT_FALSE(wasFetched("book0"));
+}
+
+TEST_F(ShelfDownloadTest, DeactivationSparesTheRequestsThatWaitTheirTurn)
+{
+    ask("running");
+    runToHalfWay("running");
+    ask("queued");
+    clock.advance(500ms);
+    ask("delayed");
+    emit lifecycle.deactivated();
+    web.resume();
+    clock.advance(5s);
+    EXPECT_EQ(popup(), "closed");
+    EXPECT_FALSE(wasFetched("queued") || wasFetched("delayed"));
+
+    emit lifecycle.activated();
+    for (const char *contentID : {"queued", "delayed"}) {
+        runToHalfWay(contentID);
+        finish();
+    }
+    EXPECT_EQ(popup(), "closed");
+    EXPECT_THAT(tiles().split(' '), UnorderedElementsAre("queued", "delayed"));
+
+    ask("next");
+    runToHalfWay("next");
+    finish();
+    EXPECT_EQ(popup(), "Completed!! [OK] done");
 }
 
 TEST_F(ShelfDownloadTest, TheResetEndsEveryDownloadAndEmptiesTheShelf)

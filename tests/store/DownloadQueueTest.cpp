@@ -44,18 +44,32 @@ TEST_F(DownloadQueueTest, ARequestWaitsItsTurnWithItsOwnRecord)
 
 TEST_F(DownloadQueueTest, RollingBackATransferRemovesItsArchiveEvenWithTheStatusCleared)
 {
+    request("c1", server.serve("/cut.epub", {.body = "PKPK", .cutOffAt = 2}));
+    ASSERT_EQ(outcome(), transferError);
+    EXPECT_FALSE(queue.rollBack());
+    EXPECT_THAT(content(), IsEmpty());
+    EXPECT_EQ(SharedData::getDownloadUnzipStatus(), "");
+    queue.resume();
+
     startTwo();
     SharedData::setDownloadUnzipStatus("");
-    queue.rollBack();
-    expectNothingMoreToHappen();
+    EXPECT_TRUE(queue.rollBack());
     EXPECT_THAT(content(), IsEmpty());
     EXPECT_EQ(SharedData::getDownloadEpubFileName(), "");
 
-    request("c1", server.serve("/cut.epub", {.body = "PKPK", .cutOffAt = 2}));
-    ASSERT_EQ(outcome(), transferError);
-    queue.rollBack();
-    EXPECT_THAT(content(), IsEmpty());
-    EXPECT_EQ(SharedData::getDownloadUnzipStatus(), "");
+    // The waiting one goes on after the activation only.
+    events.clear();
+    request("c3", server.serve("/later.epub", TestBook{.identifier = "later"}.bytes()));
+    clock.advance(60s);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_TRUE(queue.busy());
+    queue.resume();
+    for (int turn = 0; turn < 2; ++turn) {
+        clock.advance(DownloadQueue::pauseBetweenDownloads);
+        EXPECT_EQ(outcome(), "completed");
+    }
+    EXPECT_THAT(column(db.getHistoryAll(), "contentID"), testing::UnorderedElementsAre("c2", "c3"));
+    expectNothingMoreToHappen();
 }
 
 TEST_F(DownloadQueueTest, RollingBackSparesWhatAnEarlierDownloadWrote)
@@ -66,8 +80,10 @@ TEST_F(DownloadQueueTest, RollingBackSparesWhatAnEarlierDownloadWrote)
     server.resume();
     ASSERT_TRUE(waitFor([&] { return events.last() == "unzipping"; }));
     queue.rollBack();
-    expectNothingMoreToHappen();
     EXPECT_THAT(content(), ElementsAre("0f3a", "0f3a.epub"));
+    queue.endAll();
+    queue.resume();
+    expectNothingMoreToHappen();
 
     ASSERT_EQ(download("c1", {.testDescription = "<broken"}), formatError);
     ASSERT_EQ(SharedData::getDownloadUnzipStatus(), "DbUpdating");

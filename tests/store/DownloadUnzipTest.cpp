@@ -190,6 +190,8 @@ TEST_F(DownloadUnzipTest, ABadArchiveLeavesTheEarlierCopyAsItWas)
         {"entry beyond its size",
          TestBook{.chapter = QByteArray(1 << 20, 'x'), .declaredSizes = {{page, 10}}}.bytes()},
         {"no room", largerThanAnyDisk.bytes()},
+        {"entries that share their bytes",
+         TestBook{.sharedEntries = {{"OEBPS/Text/again.xhtml", page}, {"zz", page}}}.bytes()},
     };
     for (const auto [name, bytes] : cases.asKeyValueRange()) {
         SCOPED_TRACE(qPrintable(name));
@@ -201,6 +203,7 @@ TEST_F(DownloadUnzipTest, ABadArchiveLeavesTheEarlierCopyAsItWas)
     }
     EXPECT_THAT(log.text(), HasText("unzipEpubIdName error: No room"));
     EXPECT_THAT(log.text(), HasText("unzipEpubIdName error: An entry exceeds"));
+    EXPECT_THAT(log.text(), HasText("unzipEpubIdName error: Entries of the archive overlap"));
 }
 
 TEST_F(DownloadUnzipTest, AFailedStatementUndoesFilesAndRows)

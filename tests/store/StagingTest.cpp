@@ -24,7 +24,7 @@ TEST_F(StagingTest, TheNextDownloadRemovesWhatAKilledOneLeft)
     Files::write(killed.placeForArchive("half.zip"), "PK");
     Files::write(killed.book() + "/mimetype", "");
     Files::write(killed.cover(), "");
-    killed.install("renamed", "0f3a", [] { return true; }); // in place, but never recorded
+    killed.install("renamed", "0f3a", "c1", [] { return true; }); // in place, but never recorded
     Files::write(killed.book() + "/stale", "");
 
     ASSERT_EQ(download("c2", {.identifier = "next"}), "completed");

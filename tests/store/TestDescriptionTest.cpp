@@ -72,3 +72,51 @@ TEST_F(TestDescriptionTest, ReadsOnlyItsNamespaceAndCopiesOnlyWithinItsFolders)
     EXPECT_THAT(names(storage.docRoot()), ElementsAre("epub_content", "epub_cover", "mybadges", "tempwork"));
     EXPECT_THAT(log.text(), HasText("copyFromApdToBadge  Error: "));
 }
+
+TEST_F(TestDescriptionTest, BadgePicturesChangeOnlyWithTheRestOfTheBook)
+{
+    ASSERT_EQ(download("c1", course), "completed");
+    Files::write(*storage.badgeFile("c1", "other.png"), "kept");
+    db.execute(
+        "CREATE TRIGGER full BEFORE UPDATE OF downloadDate ON history BEGIN SELECT RAISE(FAIL, 'full'); END");
+    const QByteArray red = TestBook::picture(Qt::red);
+    const TestBook corrected{.testDescription = TestBook::twoTests(),
+                             .extraEntries = {{"OEBPS/Text/images/badge.png", red}}};
+    ASSERT_EQ(download("c1", corrected), formatError);
+    ASSERT_EQ(download("c2", corrected), formatError);
+    EXPECT_EQ(read("data/mybadges/c1/badge.png"), TestBook::picture(Qt::yellow));
+    EXPECT_THAT(names(storage.badgesRoot()), ElementsAre("c1"));
+
+    db.execute("DROP TRIGGER full");
+    ASSERT_EQ(download("c1", corrected), "completed");
+    EXPECT_EQ(read("data/mybadges/c1/badge.png"), red);
+    EXPECT_THAT(names(*storage.badgeFolder("c1")),
+                ElementsAre("badge.json", "badge.png", "blank.png", "other.png"));
+}
+
+TEST_F(TestDescriptionTest, ACorrectedCourseJudgesTheKeptAnswersByItsNewKey)
+{
+    ASSERT_EQ(download("c1", course), "completed");
+    db.execute(
+        "UPDATE testLog SET answer = CASE Q2Num WHEN 'q3' THEN 'x' ELSE correct END, result = CASE Q2Num "
+        "WHEN 'q3' THEN '0' ELSE '1' END, tryNum = 2, firstDate = 'first', QIType = 'old'");
+    db.execute("UPDATE badgeTest SET result = 'passed', score = 67");
+    db.updateBadgeStatus("c1", "passed");
+
+    const QByteArray corrected = R"(<tests xmlns="http://www.idpf.org/2007/opf" badgeicon="images/badge.png">
+      <Test id="t1" passScore="80">
+        <item seq="3" id="q1" correct="z"/><item seq="1" id="q3" correct="x"/><item seq="2" id="q4" correct="d"/>
+      </Test>
+      <Test id="t3"><item seq="1" id="q1" correct="k"/></Test>
+    </tests>)";
+    ASSERT_EQ(download("c1", {.testDescription = corrected}), "completed");
+
+    EXPECT_THAT(table("testLog",
+                      "testID Q2Num sortNum correct passScore quote(QIType) quote(answer) quote(result) "
+                      "tryNum quote(firstDate)"),
+                ElementsAre("t1|q1|3|z|80|NULL|'a'|'0'|2|'first'", "t1|q3|1|x|80|NULL|'x'|'1'|2|'first'",
+                            "t1|q4|2|d|80|NULL|NULL|NULL|0|NULL", "t3|q1|1|k|0|NULL|NULL|NULL|0|NULL"));
+    EXPECT_THAT(table("badgeTest", "testID result score passScore"),
+                ElementsAre("t1|passed|67|80", "t3|NA|0|0"));
+    EXPECT_THAT(table("badge", "status"), ElementsAre("passed"));
+}

@@ -4,6 +4,7 @@
 #include "support/TestBook.h"
 #include "support/TestEnvironment.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 TEST(UnpackTest, ReportsTheShareOfEntriesWrittenAndRefusesADamagedOne)
@@ -20,4 +21,15 @@ TEST(UnpackTest, ReportsTheShareOfEntriesWrittenAndRefusesADamagedOne)
     ++bytes[bytes.lastIndexOf("PK\1\2") + checksumOffset];
     Files::write(archive, bytes);
     EXPECT_TRUE(unpackArchive(archive, folder.filePath("b")));
+}
+
+TEST(UnpackTest, StopsAtTheFirstEntryThatSharesTheBytesOfAnother)
+{
+    const QTemporaryDir folder;
+    const QString archive = folder.filePath("a.zip");
+    const QString page = "OEBPS/Text/chapter.xhtml";
+    Files::write(archive, TestBook{.sharedEntries = {{"copy1", page}, {"copy2", page}}}.bytes());
+    EXPECT_EQ(unpackArchive(archive, folder.filePath("a")), "Entries of the archive overlap one another");
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("a/") + page));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("a/copy1")));
 }

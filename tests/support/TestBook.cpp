@@ -94,6 +94,13 @@ QByteArray TestBook::bytes() const
     constexpr quint32 date = 0x463A0000, plainFile = 0100644U << 16, link = 0120777U << 16;
     const QMap<QString, QByteArray> entries = entriesOf(*this);
     QByteArray files, directory;
+    QMap<QString, std::pair<QByteArray, quint32>> written; // the facts and the offset of each entry
+    const auto list = [&](const QString &name, const QByteArray &facts, quint32 offset) {
+        directory += "PK\1\2" + littleEndian(madeOnUnix) + facts.chopped(4) +
+                     littleEndian(quint16(name.toUtf8().size()), none, none, none, none,
+                                  linkEntries.contains(name) ? link : plainFile, offset) +
+                     name.toUtf8();
+    };
     for (const auto [name, content] : entries.asKeyValueRange()) {
         const QByteArray utf8 = name.toUtf8(), packed = deflated(content);
         const auto checksum =
@@ -101,13 +108,13 @@ QByteArray TestBook::bytes() const
         const QByteArray facts =
             littleEndian(version, utf8Names, deflate, date, checksum, quint32(packed.size()),
                          declaredSizes.value(name, content.size()), quint16(utf8.size()), none);
-        directory += "PK\1\2" + littleEndian(madeOnUnix) + facts +
-                     littleEndian(none, none, none, linkEntries.contains(name) ? link : plainFile,
-                                  quint32(files.size())) +
-                     utf8;
+        written.insert(name, {facts, quint32(files.size())});
+        list(name, facts, quint32(files.size()));
         files += "PK\3\4" + facts + utf8 + packed;
     }
-    const auto count = quint16(entries.size());
+    for (const auto [name, original] : sharedEntries.asKeyValueRange())
+        list(name, written.value(original).first, written.value(original).second);
+    const auto count = quint16(entries.size() + sharedEntries.size());
     return files + directory + "PK\5\6" +
            littleEndian(none, none, count, count, quint32(directory.size()), quint32(files.size()), none);
 }

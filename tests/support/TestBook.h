@@ -31,6 +31,8 @@ struct TestBook {
     // For hostile archives
     QMap<QString, quint32> declaredSizes;
     QStringList linkEntries;
+    /// Entries of the central directory alone, each naming the local header and data of another entry.
+    QMap<QString, QString> sharedEntries;
 
     /// The archive. The chapter is its entry OEBPS/Text/chapter.xhtml.
     QByteArray bytes() const;

@@ -29,20 +29,29 @@ QString Staging::placeForArchive(const QString &name) const
     return *place;
 }
 
-bool Staging::install(const QString &bookID, const QString &formerBookID,
+bool Staging::install(const QString &bookID, const QString &formerBookID, const QString &contentID,
                       const std::function<bool()> &record) const
 {
     const auto bookPlace = m_storage.bookFolder(bookID), coverPlace = m_storage.bookCover(bookID);
     claim(bookID);
     claim(formerBookID);
-    if (!bookPlace || !coverPlace || !tradePlaces(book(), *bookPlace))
+    if (!bookPlace || !coverPlace)
         return false;
-    if (tradePlaces(cover(), *coverPlace)) {
-        if (record())
-            return true;
-        tradePlaces(cover(), *coverPlace);
+    QList<std::pair<QString, QString>> trades{{book(), *bookPlace}, {cover(), *coverPlace}};
+    if (QFileInfo::exists(badges())) {
+        const auto badgePlace = m_storage.badgeFolder(contentID);
+        if (!badgePlace)
+            return false;
+        trades.append({badges(), *badgePlace});
     }
-    tradePlaces(book(), *bookPlace);
+
+    qsizetype done = 0;
+    while (done < trades.size() && tradePlaces(trades[done].first, trades[done].second))
+        ++done;
+    if (done == trades.size() && record())
+        return true;
+    while (done-- > 0)
+        tradePlaces(trades[done].first, trades[done].second);
     return false;
 }
 
@@ -60,7 +69,7 @@ void Staging::discard() const
 
 void Staging::recover() const
 {
-    for (const QString &folder : {m_storage.contentRoot(), m_storage.coverRoot()}) {
+    for (const QString &folder : {m_storage.contentRoot(), m_storage.coverRoot(), m_storage.badgesRoot()}) {
         for (const QString &name : namesIn(aside(folder)))
             move(aside(folder) + '/' + name, folder + '/' + name);
     }

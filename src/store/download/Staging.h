@@ -16,13 +16,16 @@ public:
 
     QString book() const { return work() + "/book"; }
     QString cover() const { return work() + "/cover"; }
+    /// What the badge folder of the book's contentID is to hold; absent when that does not change.
+    QString badges() const { return work() + "/badges"; }
 
     /// The archive's place in the content folder, or one here when a book's folder has that name.
     QString placeForArchive(const QString &name) const;
 
-    /// Puts the book and its cover in place and calls `record`. When anything fails, what was there is back.
-    /// `formerBookID` names an earlier copy of the book, which is no longer wanted after a success.
-    bool install(const QString &bookID, const QString &formerBookID,
+    /// Puts the book, its cover and its badge files in place and calls `record`. When anything fails, what
+    /// was there is back. `formerBookID` names an earlier copy of the book, which is no longer wanted after a
+    /// success.
+    bool install(const QString &bookID, const QString &formerBookID, const QString &contentID,
                  const std::function<bool()> &record) const;
     /// Tidies up after a success. The archive stays.
     void finish(const QString &archiveName) const;

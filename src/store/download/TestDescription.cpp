@@ -6,6 +6,7 @@
 #include "store/SharedData.h"
 #include "store/SqliteBrelo.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace {
@@ -15,6 +16,18 @@ const Logger logger("DownloadUnzip");
 
 /// Each test searches tables that have no index, and the event loop waits meanwhile.
 constexpr qsizetype mostRows = 10'000;
+
+/// Copies what a folder holds, if it exists, into another.
+bool copyContent(const QString &from, const QString &to)
+{
+    for (QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString file = files.next();
+        if (!Files::copy(file, to + file.mid(from.size())))
+            return false;
+    }
+    return true;
+}
 
 qsizetype rowCount(const pugi::xml_document &description)
 {
@@ -43,26 +56,29 @@ bool TestDescription::loadItemXml(const QString &path)
     return false;
 }
 
-bool TestDescription::copyBadgeFiles(const QString &bookFolder) const
+bool TestDescription::copyBadgeFiles(const QString &bookFolder, const QString &stagedFolder) const
 {
     if (!hasWork())
         return true;
+    if (const auto folder = m_storage.badgeFolder(m_contentID); folder && !copyContent(*folder, stagedFolder))
+        return false;
     for (const char *picture : {"badgeicon", "badgeiconblank"}) {
         if (const auto copy = m_storage.badgeFile(m_contentID, fileName(picture)))
             SharedData::setDownloadBadge(m_storage.relative(*copy));
-        if (!copyFromApdToBadge(bookFolder, attribute(picture), fileName(picture)))
+        if (!copyFromApdToBadge(bookFolder, attribute(picture), fileName(picture), stagedFolder))
             return false;
     }
-    return copyFromApdToBadge(bookFolder, attribute("badgeinfo"), attribute("badgeinfo"));
+    return copyFromApdToBadge(bookFolder, attribute("badgeinfo"), attribute("badgeinfo"), stagedFolder);
 }
 
 bool TestDescription::copyFromApdToBadge(const QString &bookFolder, const QString &reference,
-                                         const QString &name) const
+                                         const QString &name, const QString &stagedFolder) const
 {
     const auto source = StorageLayout::below(bookFolder, textFolder, reference);
     const auto destination = m_storage.badgeFile(m_contentID, name);
     if (source && destination && QFileInfo(*source).isFile())
-        return Files::copy(*source, *destination);
+        return Files::copy(*source,
+                           stagedFolder + destination->mid(m_storage.badgeFolder(m_contentID)->size()));
     logger.info("copyFromApdToBadge  Error:", textFolder + '/' + reference);
     return true;
 }
@@ -72,14 +88,16 @@ bool TestDescription::insertRows(const QString &bookID) const
     if (!hasWork())
         return m_db.update("badge", {{"bookID", bookID}}, {{"contentID", m_contentID}});
     const QString now = Text::getDateString();
+    QStringList testIDs;
     const auto initTest = [&](pugi::xml_node test) {
-        const QString testID = Xml::attribute(test, "id");
+        const QString testID = testIDs.emplace_back(Xml::attribute(test, "id"));
         const int passScore = Text::asInt(Xml::attribute(test, "passScore"));
         return initTestLog(testID, passScore, test) && initBadgeTest(testID, passScore, now);
     };
     return initBadge(bookID, now) &&
            std::ranges::all_of(Xml::children(m_document.document_element(), {Xml::opfNamespace, "Test"}),
-                               initTest);
+                               initTest) &&
+           removeDroppedTests(testIDs);
 }
 
 bool TestDescription::initBadge(const QString &bookID, const QString &now) const
@@ -103,28 +121,69 @@ bool TestDescription::initBadge(const QString &bookID, const QString &now) const
     return m_db.insert("badge", row);
 }
 
+/// A question that the test still lists keeps the learner's answer, counters and dates under its id, and its
+/// answer is judged again by the new key.
 bool TestDescription::initTestLog(const QString &testID, int passScore, pugi::xml_node test) const
 {
-    Row row{{"contentID", m_contentID}, {"testID", testID}};
-    if (m_db.count("testLog", row) > 0)
-        return true;
-    row.insert({{"tryNum", 0}, {"passScore", passScore}, {"lastDate", Text::getDateString()}});
-    return std::ranges::all_of(Xml::descendants(test, {Xml::opfNamespace, "item"}), [&](pugi::xml_node item) {
-        row.insert({{"sortNum", Text::asInt(Xml::attribute(item, "seq"))},
-                    {"Q2Num", Xml::attribute(item, "id")},
-                    {"correct", Xml::attribute(item, "correct")}});
-        return m_db.insert("testLog", row);
-    });
+    const Rows stored = m_db.getTestLog(m_contentID, testID);
+    QHash<QString, QList<qsizetype>> storedByID; // where each question's rows are, in their order
+    for (qsizetype index = 0; index < stored.size(); ++index)
+        storedByID[stored[index].value("Q2Num").toString()] << index;
+    QList<bool> kept(stored.size(), false);
+
+    const QString now = Text::getDateString();
+    const auto initItem = [&](pugi::xml_node item) {
+        const QString id = Xml::attribute(item, "id"), correct = Xml::attribute(item, "correct");
+        Row values{{"sortNum", Text::asInt(Xml::attribute(item, "seq"))},
+                   {"QIType", QVariant()},
+                   {"correct", correct},
+                   {"passScore", passScore}};
+        if (QList<qsizetype> &rows = storedByID[id]; !rows.isEmpty()) {
+            const Row &row = stored[rows.first()];
+            kept[rows.takeFirst()] = true;
+            if (const QVariant answer = row.value("answer"); !Text::isMissing(answer))
+                values.insert("result", answer.toString() == correct ? "1" : "0");
+            return m_db.update("testLog", values, {{"seqNum", row.value("seqNum")}});
+        }
+        values.insert({{"contentID", m_contentID},
+                       {"testID", testID},
+                       {"Q2Num", id},
+                       {"tryNum", 0},
+                       {"lastDate", now}});
+        return m_db.insert("testLog", values);
+    };
+    if (!std::ranges::all_of(Xml::descendants(test, {Xml::opfNamespace, "item"}), initItem))
+        return false;
+    for (qsizetype index = 0; index < stored.size(); ++index) {
+        if (!kept[index] && !m_db.remove("testLog", {{"seqNum", stored[index].value("seqNum")}}))
+            return false;
+    }
+    return true;
 }
 
 bool TestDescription::initBadgeTest(const QString &testID, int passScore, const QString &now) const
 {
     Row row{{"contentID", m_contentID}, {"testID", testID}};
     if (m_db.count("badgeTest", row) > 0)
-        return true;
+        return m_db.update("badgeTest", {{"passScore", passScore}}, row);
     row.insert(
         {{"result", "NA"}, {"score", 0}, {"tryNum", 0}, {"passScore", passScore}, {"createDate", now}});
     return m_db.insert("badgeTest", row);
+}
+
+/// The questions and the result of a test that the description no longer lists.
+bool TestDescription::removeDroppedTests(const QStringList &listed) const
+{
+    for (const QString table : {"testLog", "badgeTest"}) {
+        for (const Row &row : m_db.query("SELECT DISTINCT testID FROM " + table + " WHERE contentID = :id",
+                                         {{"id", m_contentID}})) {
+            const QVariant testID = row.value("testID");
+            if (!listed.contains(testID.toString()) &&
+                !m_db.remove(table, {{"contentID", m_contentID}, {"testID", testID}}))
+                return false;
+        }
+    }
+    return true;
 }
 
 /// A baked badge is final: neither its rows nor its files change.

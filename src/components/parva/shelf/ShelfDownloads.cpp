@@ -28,8 +28,9 @@ void ShelfDownloads::rollBack()
 {
     if (!m_popup.wasEverOpened())
         return;
-    m_queue.rollBack();
-    endAll();
+    if (m_queue.rollBack())
+        --m_unfinished;
+    m_popup.close();
 }
 
 void ShelfDownloads::endAll()

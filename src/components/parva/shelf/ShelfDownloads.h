@@ -18,8 +18,10 @@ public:
 
     /// Opens the popup; the download starts after the delay, or when its turn comes.
     void request(const QVariant &bookRecord);
-    /// Ends every download, removes what an unfinished one wrote and closes the popup.
+    /// Ends the unfinished download, removes what it wrote and closes the popup. The requests that wait their
+    /// turn go on after `resume`.
     void rollBack();
+    void resume() { m_queue.resume(); }
     /// Ends every download and closes the popup.
     void endAll();
 

@@ -46,8 +46,10 @@ public:
 
     /// Opens the download popup; the download of the shared book record starts a moment later.
     void mybook_download_progressHandler();
-    /// Deactivation: undoes an unfinished download and closes its popup.
+    /// Deactivation: undoes an unfinished download and closes its popup. Those that wait their turn go on at
+    /// the activation.
     void rollBackDownload() { m_downloads.rollBack(); }
+    void resumeDownloads() { m_downloads.resume(); }
     /// The reset: ends the running and the waiting downloads.
     void endDownloads() { m_downloads.endAll(); }
 
