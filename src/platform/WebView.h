@@ -63,4 +63,7 @@ public:
     /// deleteLater().
     virtual WebView *create(Kind kind) = 0;
     virtual void clearCookies() = 0;
+    /// Forgets the cookies, the cache and every other store of both kinds of view, on disk too. A view
+    /// that shows a page loses it.
+    virtual void clearStorage() = 0;
 };

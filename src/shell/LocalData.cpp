@@ -55,11 +55,10 @@ void LocalData::reinitializeAll()
     progress.setText("Database Initializing");
     m_loginType = db.getSettingLoginType();
     db.removeAllTableData();
-    m_webViews.onlineSwvFlush();
-    m_webViews.offlineSwvFlush();
+    m_webViews.flushAndForget();
 
     progress.setText("Remove local books");
-    removeBooks();
+    removeLearnerFiles();
 
     progress.setText("Starting new process");
     initRows();
@@ -74,17 +73,27 @@ void LocalData::finishInterruptedReset()
     const StorageLayout &storage = m_app.storage();
     if (!QFileInfo::exists(storage.resetMark()))
         return;
+    SqliteBrelo &db = SqliteBrelo::getInstance();
+    db.forgetRemovedRows();
     // With rows, either the reset had not begun or the books are the next learner's.
-    if (SqliteBrelo::getInstance().getSyncHistoryAll().isNull())
-        removeBooks();
+    if (db.getSyncHistoryAll().isNull())
+        removeLearnerFiles();
     if (QDir(storage.webProfile()).removeRecursively())
         QFile::remove(storage.resetMark());
 }
 
-void LocalData::removeBooks()
+/// The books, and the baked badges, which name the learner. The badge pictures stay.
+void LocalData::removeLearnerFiles()
 {
-    if (!QDir(m_app.storage().contentRoot()).removeRecursively())
+    const StorageLayout &storage = m_app.storage();
+    if (!QDir(storage.contentRoot()).removeRecursively())
         shellLog().warn("Some downloaded books could not be deleted");
+    for (const QString &contentID :
+         QDir(storage.badgesRoot()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const auto baked = storage.bakedBadge(contentID);
+        if (baked && QFileInfo(*baked).isFile() && !QFile::remove(*baked))
+            shellLog().warn("A baked badge could not be deleted");
+    }
 }
 
 /// At every start, since a kill during a reset or a lost database leaves the tables without these rows.

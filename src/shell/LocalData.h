@@ -24,7 +24,7 @@ public:
 
 private:
     void finishInterruptedReset();
-    void removeBooks();
+    void removeLearnerFiles();
     void initRows();
     void copyShippedFiles();
     void copyFromApdToApsForAndroid(const QString &folder);

@@ -161,6 +161,13 @@ void WebViewManager::offlineSwvFlush()
     m_offline.flush();
 }
 
+void WebViewManager::flushAndForget()
+{
+    onlineSwvFlush();
+    offlineSwvFlush();
+    m_factory.clearStorage();
+}
+
 void WebViewManager::leavePage()
 {
     m_load.dropUnlessParked();

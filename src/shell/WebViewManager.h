@@ -44,6 +44,8 @@ public:
     void offlineSwvCallJavascript(const QString &call) { offlineSwv().call(call); }
 
     void leavePage() override;
+    /// Replaces both views and forgets all that pages have kept: cookies, cache and every other store.
+    void flushAndForget();
 
 private:
     void onlineSwvLoadLoginStep2(const QString &urlpath, const LoadListener &listener);

@@ -328,4 +328,13 @@ void SqliteBrelo::removeAllTableData()
             execute(QString("DELETE FROM ") + table);
         return true;
     });
+    forgetRemovedRows();
+}
+
+void SqliteBrelo::forgetRemovedRows()
+{
+    // The log keeps earlier versions of the pages until it is truncated, and a file written before deletes
+    // were overwritten may hold old values in free pages, which a rebuild leaves out.
+    execute("VACUUM");
+    execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }

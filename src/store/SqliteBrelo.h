@@ -99,6 +99,8 @@ public:
     void initSharedDataAll();
     void updateShareddataAll();
     void removeAllTableData();
+    /// Leaves nothing of deleted rows in the file or in its write-ahead log.
+    void forgetRemovedRows();
 
 private:
     void genTBL();

@@ -52,9 +52,10 @@ SqliteConnection::SqliteConnection(const QString &path)
         return;
     }
     // Reading the schema first finds a damaged file before anything is written to it. In WAL mode every
-    // statement still commits by itself, but without a disk flush each.
-    for (const char *sql :
-         {"SELECT count(*) FROM sqlite_master", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
+    // statement still commits by itself, but without a disk flush each. What a statement deletes or
+    // replaces is overwritten, so that no learner's values stay behind in free space.
+    for (const char *sql : {"SELECT count(*) FROM sqlite_master", "PRAGMA journal_mode = WAL",
+                            "PRAGMA synchronous = NORMAL", "PRAGMA secure_delete = ON"}) {
         if (const Outcome outcome = run(sql); outcome.rows.failed()) {
             giveUp(outcome.error);
             return;

@@ -209,6 +209,36 @@ TEST_F(Account, TheNextStartFinishesALogOutThatWasCutShort)
     EXPECT_EQ(leftAfterARestart(), "cookies book") << "settled";
 }
 
+TEST_F(Account, AResetLeavesNoFileThatNamesTheLearner)
+{
+    const QStringList identity{"ann@example.org", "ann%40example.org", "id:ann", "secret token"};
+    const QString picture = *storage.badgeFile("c", "badge.png");
+    const auto bakeBadge = [&] {
+        Files::write(picture, "picture");
+        Files::write(*storage.bakedBadge("c"), R"({"uid":"id:ann","identity":"ann@example.org"})");
+    };
+    launch();
+    logIn();
+    addBook("c");
+    bakeBadge();
+    for (int update = 0; update < 50; ++update) // so that earlier versions of the row are in the log
+        db().updateSettingBookID(QString::number(update));
+    ASSERT_THAT(filesHolding(storage.root(), identity), testing::Contains(HasText("brelo.db")));
+
+    app->reinitializeAll();
+    EXPECT_THAT(filesHolding(storage.root(), identity), IsEmpty());
+    EXPECT_TRUE(webViews.storageCleared);
+    EXPECT_TRUE(QFile::exists(picture));
+
+    // Killed once the rows were gone: the next start completes the rest.
+    logIn();
+    bakeBadge();
+    db().execute("DELETE FROM setting");
+    launch();
+    EXPECT_THAT(filesHolding(storage.root(), identity), IsEmpty());
+    EXPECT_TRUE(QFile::exists(picture));
+}
+
 TEST_F(Account, WithoutALogoutPageTheCookiesGoInstead)
 {
     launch();

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "support/LogCapture.h"
 
+using testing::IsEmpty;
 using testing::Not;
 
 namespace {
@@ -73,8 +74,11 @@ TEST_F(Journey, ALearnerGoesFromTheFirstStartToABadgeAndLogsOut)
     brelo.sync();
     for (const char *file : {"/brelo.db", "/brelo.db-wal"})
         EXPECT_THAT(*Files::read(brelo.app.storage().root() + file), Not(HasText(token.toUtf8())));
+    const QStringList identity{token, "ann@example.org", "ann%40example.org", db.getSettingCognitoID()};
+    ASSERT_THAT(filesHolding(brelo.app.storage().root(), identity), Not(IsEmpty()));
 
     brelo.logOut();
+    EXPECT_THAT(filesHolding(brelo.app.storage().root(), identity), IsEmpty());
     const QString told = log.text() + brelo.app.screens().viewMode().titleLabel2.text();
     EXPECT_THAT(told, HasText("setCognitoInfo"));
     for (const QString &secret : QStringList{token, "ann@example", "ann%40example"})

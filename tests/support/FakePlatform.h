@@ -49,9 +49,11 @@ class ScriptedWebViews : public QObject, public WebViewFactory
 {
 public:
     bool cookiesCleared = false;
+    bool storageCleared = false;
 
     WebView *create(Kind) override { return new ScriptedWebView(this); }
     void clearCookies() override { cookiesCleared = true; }
+    void clearStorage() override { storageCleared = true; }
 };
 
 class FakeLifecycle : public Lifecycle

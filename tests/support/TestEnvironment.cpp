@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -12,6 +14,21 @@ void useHeadlessPlatform()
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+}
+
+QStringList filesHolding(const QString &folder, const QStringList &texts)
+{
+    QStringList found;
+    for (QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        QFile file(files.next());
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        for (const QString &text : texts)
+            if (bytes.contains(text.toUtf8()))
+                found << QDir(folder).relativeFilePath(file.fileName()) + ": " + text;
+    }
+    found.sort();
+    return found;
 }
 
 bool waitFor(const std::function<bool()> &condition, std::chrono::milliseconds patience)

@@ -16,6 +16,9 @@ void useHeadlessPlatform();
 /// The same for a step without which nothing can follow: it throws, naming what it waited for.
 void await(const QString &what, const std::function<bool()> &condition);
 
+/// Each file below the folder, by its relative path, that holds one of the texts, with what it holds.
+QStringList filesHolding(const QString &folder, const QStringList &texts);
+
 void PrintTo(const QString &text, std::ostream *out);
 void PrintTo(const QByteArray &bytes, std::ostream *out);
 void PrintTo(const QVariant &value, std::ostream *out);

@@ -52,6 +52,17 @@ void EngineWebViewFactory::clearCookies()
         QDir(m_profileFolder).removeRecursively();
 }
 
+void EngineWebViewFactory::clearStorage()
+{
+    // The engine can empty neither its local storage nor its databases, and keeps their files open while a
+    // profile lives. So every page goes, then the profiles, then their folder; the next page starts anew.
+    for (EngineWebView *view : findChildren<EngineWebView *>())
+        view->dropItem();
+    for (auto &profile : m_profiles)
+        profile.reset();
+    QDir(m_profileFolder).removeRecursively();
+}
+
 QQuickItem *EngineWebViewFactory::createItem(Kind kind, const QString &pageStyle)
 {
     // Adopted before the page is parsed, so that the page is never drawn without it.
@@ -163,10 +174,26 @@ void EngineWebView::setViewPort(const QRectF &viewPort)
     placeItem();
 }
 
+void EngineWebView::dropItem()
+{
+    if (m_item)
+        m_item->disconnect(this);
+    m_item.reset();
+    m_awaited.clear();
+    m_unfinished.clear();
+    m_overtaken.clear();
+}
+
 void EngineWebView::later(const std::function<void()> &command)
 {
     if (m_item)
-        QMetaObject::invokeMethod(this, command, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, command] {
+                if (m_item) // unless it was dropped meanwhile
+                    command();
+            },
+            Qt::QueuedConnection);
 }
 
 void EngineWebView::startRequestedLoad()

@@ -22,6 +22,7 @@ public:
 
     WebView *create(Kind kind) override;
     void clearCookies() override;
+    void clearStorage() override;
 
     /// The engine's own item for a view; the first one starts the engine.
     QQuickItem *createItem(Kind kind, const QString &pageStyle);
@@ -54,6 +55,8 @@ public:
     void clearHistory() override;
     void reload() override;
     void setViewPort(const QRectF &viewPort) override;
+    /// Deletes the engine's item, and with it the page.
+    void dropItem();
 
 private slots:
     void onLoadReported(int status, const QUrl &address);
