@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 
+#include <sys/socket.h>
+
 using testing::Not;
 
 namespace {
@@ -126,6 +128,22 @@ TEST_F(Connection, HoldsLaterRequestsBackUntilALongReplyHasBeenTaken)
     EXPECT_TRUE(slow.closesWithoutMore());
 }
 
+TEST_F(Connection, AnswersInFullWhatWasAskedBeforeThePeerEndedItsInput)
+{
+    QByteArray content(5 << 20, Qt::Uninitialized);
+    QRandomGenerator(2).fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / 4);
+    addFile("five.mp4", content);
+
+    Client client = connect();
+    client.socket.setReadBufferSize(64 << 10);
+    client.send(request("/five.mp4") + request("/a.txt") + "GET /unfinished");
+    ASSERT_EQ(::shutdown(int(client.socket.socketDescriptor()), SHUT_WR), 0);
+    EXPECT_EQ(client.receive().body, content);
+    EXPECT_EQ(client.receive().body, "alpha");
+    EXPECT_TRUE(client.closesWithoutMore());
+    EXPECT_TRUE(waitFor([&] { return listener.findChildren<PeerSocket *>().isEmpty(); }));
+}
+
 TEST_F(Connection, IsReleasedWhenALongReplyBreaksOffAtEitherEnd)
 {
     const QString path = addFile("long.mp4", {});
@@ -136,11 +154,11 @@ TEST_F(Connection, IsReleasedWhenALongReplyBreaksOffAtEitherEnd)
         client->send(request("/long.mp4"));
     }
     leaving.socket.abort();
-    EXPECT_TRUE(waitFor([&] { return listener.findChildren<QTcpSocket *>().size() == 1; }));
+    EXPECT_TRUE(waitFor([&] { return listener.findChildren<PeerSocket *>().size() == 1; }));
 
     QFile::resize(path, 0);
     EXPECT_LT(staying.receive().body.size(), 1 << 30);
-    EXPECT_TRUE(waitFor([&] { return listener.findChildren<QTcpSocket *>().isEmpty(); }));
+    EXPECT_TRUE(waitFor([&] { return listener.findChildren<PeerSocket *>().isEmpty(); }));
 }
 
 TEST_F(Connection, GoesOnServingAfterDamagedRequests)

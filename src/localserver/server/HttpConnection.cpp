@@ -6,7 +6,6 @@
 #include "platform/Logger.h"
 
 #include <QRegularExpression>
-#include <QTcpSocket>
 
 #include <algorithm>
 #include <stdexcept>
@@ -51,31 +50,27 @@ HttpRequest getHttpRequest(const QString &header)
 
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket *socket, QObject *parent) : QObject(parent), m_socket(socket)
+HttpConnection::HttpConnection(qintptr descriptor, QObject *parent)
+    : QObject(parent), m_socket(new PeerSocket(descriptor, this))
 {
-    socket->setParent(this);
-    socket->setReadBufferSize(readAhead);
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, true);
-    connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::onSocketData);
-    connect(socket, &QTcpSocket::bytesWritten, this, &HttpConnection::onSocketData);
-    connect(socket, &QTcpSocket::disconnected, this, &HttpConnection::dispose);
+    connect(m_socket, &PeerSocket::readyRead, this, &HttpConnection::onSocketData);
+    connect(m_socket, &PeerSocket::bytesWritten, this, &HttpConnection::onSocketData);
+    connect(m_socket, &PeerSocket::disconnected, this, &HttpConnection::dispose);
 }
 
 void HttpConnection::send(QByteArray head, HttpBody body)
 {
-    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+    if (!m_socket || !m_socket->isOpen())
         throw SocketError("The connection is closed.");
     m_unsent = std::move(body);
     writePiece(std::move(head));
-    if (m_socket)
-        m_socket->flush();
 }
 
 void HttpConnection::closeWhenSent()
 {
     m_closing = true;
-    if (m_socket && m_unsent.size() == 0)
-        m_socket->disconnectFromHost();
+    if (m_socket && m_unsent.size() == 0 && m_socket->bytesToWrite() == 0)
+        dispose();
 }
 
 void HttpConnection::dispose()
@@ -83,7 +78,7 @@ void HttpConnection::dispose()
     if (!m_socket)
         return;
     m_socket->disconnect(this);
-    std::exchange(m_socket, nullptr)->abort();
+    std::exchange(m_socket, nullptr)->close();
     m_buffer.clear();
     m_pending.reset();
     m_unsent = {};
@@ -95,7 +90,7 @@ void HttpConnection::dispose()
 /// Goes on as far as the socket allows, whenever bytes have arrived or left.
 void HttpConnection::onSocketData()
 {
-    if (m_working) // flushing reports at once, and the application may run the event loop
+    if (m_working) // the application may run the event loop while it handles a request
         return;
     m_working = true;
     try {
@@ -115,8 +110,10 @@ void HttpConnection::fetchRequestStream()
             return closeWhenSent();
         if (const auto request = takeRequest())
             handleRequest(*request);
-        else if (m_socket->bytesAvailable() > 0)
-            m_buffer += m_socket->readAll();
+        else if (const QByteArray bytes = m_socket->read(readAhead); !bytes.isEmpty())
+            m_buffer += bytes;
+        else if (m_socket->atEnd() || !m_socket->isOpen())
+            return dispose(); // every reply asked for has left
         else
             return;
     }
@@ -179,7 +176,7 @@ void HttpConnection::refuse(const char *reason)
 /// Queues the next piece of the body behind `piece`, so that a short reply leaves in one packet.
 void HttpConnection::writePiece(QByteArray piece)
 {
-    if (m_unsent.takePiece(piece) && m_socket->write(piece) == piece.size())
+    if (m_unsent.takePiece(piece) && m_socket->write(std::move(piece)))
         return;
     // The length has been promised: only closing tells the peer that the rest will not come.
     Logger::plain().debug("The body of a reply broke off.");
@@ -189,13 +186,14 @@ void HttpConnection::writePiece(QByteArray piece)
 /// Sends as much of the present reply as the peer takes. True when all of it has left.
 bool HttpConnection::sendRest()
 {
-    for (int turn = 1; m_socket && m_socket->bytesToWrite() == 0; ++turn) {
+    for (int turn = 0; m_socket && m_socket->bytesToWrite() == 0; ++turn) {
         if (m_unsent.size() == 0)
             return true;
+        if (turn == piecesPerTurn) { // the event loop gets its turn during a long file
+            m_socket->notifyWhenWritable();
+            return false;
+        }
         writePiece();
-        // A piece left unflushed is sent by the event loop, which so gets its turn during a long file.
-        if (m_socket && turn < piecesPerTurn)
-            m_socket->flush();
     }
     return false;
 }

@@ -3,11 +3,13 @@
 #include "localserver/events/HandleEvent.h"
 #include "localserver/server/HttpBody.h"
 #include "localserver/server/HttpRequest.h"
+#include "localserver/server/PeerSocket.h"
 
 #include <QObject>
 
 /// One client: cuts its bytes into requests and sends the replies in their order. The next request is read
-/// only when the last reply has left, so a peer that does not read costs no memory.
+/// only when the last reply has left, so a peer that does not read costs no memory. The end of the peer's
+/// input ends the reading: the replies asked for before it are sent whole, then the connection closes.
 ///
 /// Once disposed the connection deletes itself, but never while it is handling a request.
 class HttpConnection : public QObject
@@ -15,11 +17,11 @@ class HttpConnection : public QObject
     Q_OBJECT
 
 public:
-    /// Takes the socket over.
-    HttpConnection(QTcpSocket *socket, QObject *parent);
+    /// Takes the accepted socket over.
+    HttpConnection(qintptr descriptor, QObject *parent);
 
     /// Null after disposal.
-    QTcpSocket *socket() const { return m_socket; }
+    PeerSocket *socket() const { return m_socket; }
 
     /// Starts to send a reply. Throws SocketError when the socket is gone.
     void send(QByteArray head, HttpBody body);
@@ -42,7 +44,7 @@ private:
     void writePiece(QByteArray piece = {});
     bool sendRest();
 
-    QTcpSocket *m_socket;
+    PeerSocket *m_socket;
     QByteArray m_buffer;
     std::optional<HttpRequest> m_pending; ///< the request that awaits its body
     HttpBody m_unsent;

@@ -19,6 +19,19 @@ const Logger logger("HttpListener");
 constexpr int firstPort = 8081;
 constexpr int portCount = 100;
 
+/// Hands each accepted socket over before Qt makes a socket of its own for it.
+class Acceptor : public QTcpServer
+{
+public:
+    explicit Acceptor(std::function<void(qintptr)> take) : m_take(std::move(take)) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override { m_take(descriptor); }
+
+private:
+    std::function<void(qintptr)> m_take;
+};
+
 /// The status of a request that no service is to see.
 std::optional<int> refusal(const HttpRequest &request)
 {
@@ -57,9 +70,8 @@ void HttpListener::listen(int port, const QString &address)
     if (port > std::numeric_limits<quint16>::max())
         throw SocketError("The port is out of range.");
 
-    _serverSocket = std::make_unique<QTcpServer>();
+    _serverSocket = std::make_unique<Acceptor>([this](qintptr descriptor) { onConnect(descriptor); });
     _serverSocket->setProxy(QNetworkProxy::NoProxy);
-    connect(_serverSocket.get(), &QTcpServer::newConnection, this, &HttpListener::onConnect);
     // Such a socket accepts nothing more, yet says that it listens; closed, it is noticed and replaced.
     connect(_serverSocket.get(), &QTcpServer::acceptError, this, &HttpListener::close);
     if (!_serverSocket->listen(QHostAddress(address), port > 0 ? port : m_pickPort()))
@@ -90,15 +102,12 @@ void HttpListener::onClose()
         connection->dispose();
 }
 
-void HttpListener::onConnect()
+void HttpListener::onConnect(qintptr descriptor)
 {
-    while (QTcpSocket *socket = _serverSocket->nextPendingConnection()) {
-        auto *connection = new HttpConnection(socket, this);
-        connect(connection, &HttpConnection::handle, this, &HttpListener::onHandle, Qt::DirectConnection);
-        connect(connection, &HttpConnection::closed, this,
-                [this, connection] { onConnectionClose(connection); });
-        m_connections << connection;
-    }
+    auto *connection = new HttpConnection(descriptor, this);
+    connect(connection, &HttpConnection::handle, this, &HttpListener::onHandle, Qt::DirectConnection);
+    connect(connection, &HttpConnection::closed, this, [this, connection] { onConnectionClose(connection); });
+    m_connections << connection;
 }
 
 void HttpListener::onHandle(const HandleEvent &event)

@@ -39,7 +39,7 @@ public:
 
 private:
     void onClose();
-    void onConnect();
+    void onConnect(qintptr descriptor);
     void onConnectionClose(HttpConnection *connection) { m_connections.removeOne(connection); }
     void onHandle(const HandleEvent &event);
     void serve(const HttpRequest &request, HttpResponse &response);
