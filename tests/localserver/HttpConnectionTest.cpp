@@ -108,14 +108,22 @@ TEST_F(Framing, AnswersNothingAfterARequestThatAskedToClose)
     EXPECT_TRUE(client.closesWithoutMore());
 }
 
-using Connection = ServerFixture;
+class Connection : public ServerFixture
+{
+protected:
+    /// A file of random bytes.
+    QByteArray addLongFile(const QString &name, qsizetype size)
+    {
+        QByteArray content(size, Qt::Uninitialized);
+        QRandomGenerator(1).fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / 4);
+        addFile(name, content);
+        return content;
+    }
+};
 
 TEST_F(Connection, HoldsLaterRequestsBackUntilALongReplyHasBeenTaken)
 {
-    QByteArray content(24 << 20, Qt::Uninitialized);
-    QRandomGenerator(1).fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / 4);
-    addFile("long.mp4", content);
-
+    const QByteArray content = addLongFile("long.mp4", 24 << 20);
     Client slow = connect();
     slow.socket.setReadBufferSize(64 << 10);
     slow.send(request("/long.mp4") + request("/syncEND") + request("/long.mp4", "Connection: close\r\n"));
@@ -130,12 +138,9 @@ TEST_F(Connection, HoldsLaterRequestsBackUntilALongReplyHasBeenTaken)
 
 TEST_F(Connection, AnswersInFullWhatWasAskedBeforeThePeerEndedItsInput)
 {
-    QByteArray content(5 << 20, Qt::Uninitialized);
-    QRandomGenerator(2).fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / 4);
-    addFile("five.mp4", content);
-
+    const QByteArray content = addLongFile("five.mp4", 5 << 20);
     Client client = connect();
-    client.socket.setReadBufferSize(64 << 10);
+    client.socket.setReadBufferSize(64 << 10); // the reply lasts
     client.send(request("/five.mp4") + request("/a.txt") + "GET /unfinished");
     ASSERT_EQ(::shutdown(int(client.socket.socketDescriptor()), SHUT_WR), 0);
     EXPECT_EQ(client.receive().body, content);
