@@ -71,12 +71,25 @@ TEST_F(Framing, TakesTheLargestBodyWhenItFollowsItsHeader)
     EXPECT_EQ(client.ask(body).body, "POST|/|-||" + body);
 }
 
+TEST_F(Framing, LimitsEachHeadAndNotWhatArrivedWithIt)
+{
+    const QByteArray pipelined = request("/traceMessage?p").repeated(300);
+    Client client = connect();
+    client.send(headerOfSize(8192) + pipelined);
+    EXPECT_EQ(client.receive().body, "GET|/|-||");
+    for (int reply = 0; reply < 300; ++reply)
+        ASSERT_EQ(client.receive().body, "GET|/traceMessage|p||") << reply;
+
+    client.send(request("/", "Content-Length: 1\r\n", "POST") + "b" + headerOfSize(8193));
+    EXPECT_EQ(client.receive().body, "POST|/|-||b");
+    EXPECT_EQ(client.receive().status, 400);
+}
+
 TEST_F(Framing, MalformedInputGets400AndEndsTheConnection)
 {
     SharedData::setNextChangeViewPage("FtMyBookBtn");
     for (const QByteArray &bytes : {
              headerOfSize(8193),
-             headerOfSize(8190) + "GET",
              QByteArray(9000, 'x'),
              request("/", "", "GO"),
              QByteArray("GET /\r\n\r\n"),

@@ -2,6 +2,7 @@
 
 #include "localserver/errors/SocketError.h"
 #include "localserver/server/HttpResponse.h"
+#include "localserver/server/ServerLimits.h"
 #include "platform/Addresses.h"
 #include "platform/Logger.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 const Logger logger("HttpConnection");
 
-constexpr qsizetype headerLimit = 8192;
 constexpr qint64 bodyLimit = 16 << 20;
 constexpr qint64 readAhead = 64 << 10;
 constexpr int piecesPerTurn = 32;
@@ -123,9 +123,12 @@ void HttpConnection::fetchRequestStream()
 std::optional<HttpRequest> HttpConnection::takeRequest()
 {
     if (!m_pending) {
-        if (m_buffer.size() > headerLimit)
+        // The limit holds for this head alone; requests may follow it in the buffer.
+        const qsizetype end = QByteArrayView(m_buffer)
+                                  .first(std::min(m_buffer.size(), ServerLimits::headLimit))
+                                  .indexOf(headerEnd);
+        if (end < 0 && m_buffer.size() >= ServerLimits::headLimit)
             throw std::length_error("The header is too long.");
-        const qsizetype end = m_buffer.indexOf(headerEnd);
         if (end < 0)
             return std::nullopt;
         HttpRequest request = getHttpRequest(QString::fromUtf8(m_buffer.constData(), end));
