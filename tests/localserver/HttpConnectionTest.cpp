@@ -1,4 +1,5 @@
 #include "localserver/ServerFixture.h"
+#include "localserver/server/ServerLimits.h"
 #include "support/LogCapture.h"
 
 #include <QCoreApplication>
@@ -10,12 +11,12 @@ using testing::Not;
 
 namespace {
 
-/// Answers with what it was given.
+/// Answers with what it was given; a body is not kept.
 struct MirrorService : IService {
     void doService(const HttpRequest &request, HttpResponse &response) override
     {
         response.setBody(QStringList{request.method(), request.path(), request.queryString().value_or("-"),
-                                     request.contentType(), request.requestBody}
+                                     request.contentType()}
                              .join('|'));
     }
 };
@@ -36,13 +37,13 @@ protected:
 TEST_F(Framing, ParsesTheRequestLineAndHeaders)
 {
     const std::pair<QByteArray, QByteArray> cases[]{
-        {request("/a/../%41?x=1?y"), "GET|/a/../%41|x=1?y||"},
-        {request("/a?"), "GET|/a|||"},
-        {"GET /a HTTP/1.0 more words\r\n\r\n", "GET|/a|-||"},
-        {request("/", "content-type: a\r\nno colon\r\n CONTENT-Type :  b:c \r\n"), "GET|/|-|b:c|"},
-        {request("/", "Content-Type: 日本\r\nContent-Length: +2 bytes\r\n", "PUT") + "ab", "PUT|/|-|日本|ab"},
-        {request("/", "Content-Length: 0\r\n", "POST"), "POST|/|-||"},
-        {headerOfSize(8192), "GET|/|-||"},
+        {request("/a/../%41?x=1?y"), "GET|/a/../%41|x=1?y|"},
+        {request("/a?"), "GET|/a||"},
+        {"GET /a HTTP/1.0 more words\r\n\r\n", "GET|/a|-|"},
+        {request("/", "content-type: a\r\nno colon\r\n CONTENT-Type :  b:c \r\n"), "GET|/|-|b:c"},
+        {request("/", "Content-Type: 日本\r\nContent-Length: +2 bytes\r\n", "PUT") + "ab", "PUT|/|-|日本"},
+        {request("/", "Content-Length: 0\r\n", "POST"), "POST|/|-|"},
+        {headerOfSize(8192), "GET|/|-|"},
     };
     Client client = connect();
     for (const auto &[bytes, mirrored] : cases)
@@ -58,17 +59,30 @@ TEST_F(Framing, FindsRequestsHoweverTheBytesAreCut)
         Client client = connect();
         for (qsizetype at = 0; at < stream.size(); at += size)
             client.send(stream.mid(at, size));
-        for (const char *mirrored : {"POST|/1|-||a\r\n\r\n", "GET|/2|-||", "DELETE|/3|-||"})
+        for (const char *mirrored : {"POST|/1|-|", "GET|/2|-|", "DELETE|/3|-|"})
             EXPECT_EQ(client.receive().body, mirrored) << size;
     }
 }
 
-TEST_F(Framing, TakesTheLargestBodyWhenItFollowsItsHeader)
+TEST_F(Framing, DropsABodyAsItArrivesAndRefusesOneBeyondTheLimit)
 {
-    const QByteArray body(16 << 20, 'b');
+    const QByteArray longest = "Content-Length: " + QByteArray::number(ServerLimits::bodyLimit) + "\r\n";
+    const QByteArray body = request("/x").repeated(ServerLimits::bodyLimit).first(ServerLimits::bodyLimit);
     Client client = connect();
-    client.send(request("/", "Content-Length: 16777216\r\n", "POST"));
-    EXPECT_EQ(client.ask(body).body, "POST|/|-||" + body);
+    client.send(request("/1", longest, "POST"));
+    for (qsizetype at = 0; at < body.size(); at += body.size() / 4)
+        client.send(body.mid(at, body.size() / 4));
+    EXPECT_EQ(client.ask(request("/2")).body, "POST|/1|-|");
+    EXPECT_EQ(client.receive().body, "GET|/2|-|");
+
+    for (const QByteArray &length :
+         {QByteArray::number(ServerLimits::bodyLimit + 1), QByteArray("18446744073709551617")}) {
+        Client refused = connect();
+        const Reply reply = refused.ask(request("/", "Content-Length: " + length + "\r\n", "PUT") + "body");
+        EXPECT_EQ(reply.status, 413);
+        EXPECT_EQ(reply.header("Connection"), "close");
+        EXPECT_TRUE(refused.closesWithoutMore());
+    }
 }
 
 TEST_F(Framing, LimitsEachHeadAndNotWhatArrivedWithIt)
@@ -76,12 +90,12 @@ TEST_F(Framing, LimitsEachHeadAndNotWhatArrivedWithIt)
     const QByteArray pipelined = request("/traceMessage?p").repeated(300);
     Client client = connect();
     client.send(headerOfSize(8192) + pipelined);
-    EXPECT_EQ(client.receive().body, "GET|/|-||");
+    EXPECT_EQ(client.receive().body, "GET|/|-|");
     for (int reply = 0; reply < 300; ++reply)
-        ASSERT_EQ(client.receive().body, "GET|/traceMessage|p||") << reply;
+        ASSERT_EQ(client.receive().body, "GET|/traceMessage|p|") << reply;
 
     client.send(request("/", "Content-Length: 1\r\n", "POST") + "b" + headerOfSize(8193));
-    EXPECT_EQ(client.receive().body, "POST|/|-||b");
+    EXPECT_EQ(client.receive().body, "POST|/|-|");
     EXPECT_EQ(client.receive().status, 400);
 }
 
@@ -98,8 +112,6 @@ TEST_F(Framing, MalformedInputGets400AndEndsTheConnection)
              QByteArray("GET /x\nSet-Cookie:a=b/.. HTTP/1.1\r\n\r\n"),
              request("/", "Connection: keep-alive\rX: y\r\n"),
              request("/", "Content-Length: -1\r\n", "POST") + "x",
-             request("/", "Content-Length: 16777217\r\n", "POST"),
-             request("/", "Content-Length: 18446744073709551617\r\n", "POST") + "x",
          }) {
         SCOPED_TRACE(bytes.left(60).toStdString());
         Client client = connect();
@@ -160,6 +172,41 @@ TEST_F(Connection, AnswersInFullWhatWasAskedBeforeThePeerEndedItsInput)
     EXPECT_EQ(client.receive().body, "alpha");
     EXPECT_TRUE(client.closesWithoutMore());
     EXPECT_TRUE(waitFor([&] { return listener.findChildren<PeerSocket *>().isEmpty(); }));
+}
+
+TEST_F(Connection, IsClosedWhenItCompletesNoRequestWithinTheTimeOut)
+{
+    const QByteArray content = addLongFile("long.mp4", 24 << 20);
+    Client silent = connect(), halfway = connect(), asking = connect(), reading = connect();
+    halfway.send("GET /a.txt HTTP/1.1\r\n");
+    EXPECT_EQ(asking.ask(request("/a.txt")).body, "alpha");
+    reading.socket.setReadBufferSize(64 << 10);
+    reading.send(request("/long.mp4"));
+
+    clock.advance(ServerLimits::requestTimeout);
+    EXPECT_TRUE(silent.closesWithoutMore());
+    EXPECT_TRUE(halfway.closesWithoutMore());
+    EXPECT_EQ(asking.socket.state(), QAbstractSocket::ConnectedState);
+    clock.advance(ServerLimits::requestTimeout);
+    EXPECT_TRUE(asking.closesWithoutMore());
+
+    // A reply that is being taken is not cut.
+    EXPECT_EQ(reading.receive().body, content);
+    clock.advance(ServerLimits::requestTimeout);
+    EXPECT_TRUE(reading.closesWithoutMore());
+}
+
+TEST_F(Connection, BeyondTheBoundTheOneIdleLongestMakesRoom)
+{
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int count = 0; count < ServerLimits::connectionLimit; ++count)
+        clients.push_back(std::make_unique<Client>(listener.localPort()));
+    EXPECT_EQ(clients[0]->ask(request("/a.txt")).body, "alpha");
+
+    EXPECT_EQ(get("/a.txt").body, "alpha");
+    EXPECT_TRUE(clients[1]->closesWithoutMore());
+    EXPECT_EQ(clients[0]->ask(request("/a.txt")).body, "alpha");
+    EXPECT_EQ(clients[2]->ask(request("/a.txt")).body, "alpha");
 }
 
 TEST_F(Connection, IsReleasedWhenALongReplyBreaksOffAtEitherEnd)

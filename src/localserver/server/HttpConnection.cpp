@@ -15,7 +15,11 @@ namespace {
 
 const Logger logger("HttpConnection");
 
-constexpr qint64 bodyLimit = 16 << 20;
+/// Framed input that the connection will not take.
+struct TooLarge : std::length_error {
+    using std::length_error::length_error;
+};
+
 constexpr qint64 readAhead = 64 << 10;
 constexpr int piecesPerTurn = 32;
 constexpr QByteArrayView headerEnd = "\r\n\r\n";
@@ -50,9 +54,14 @@ HttpRequest getHttpRequest(const QString &header)
 
 } // namespace
 
-HttpConnection::HttpConnection(qintptr descriptor, QObject *parent)
-    : QObject(parent), m_socket(new PeerSocket(descriptor, this))
+HttpConnection::HttpConnection(qintptr descriptor, Clock &clock, QObject *parent)
+    : QObject(parent), m_socket(new PeerSocket(descriptor, this)), m_watch(clock)
 {
+    // One check in each span, not a timer for each request: a busy connection answers thousands a second.
+    m_watch.startRepeating(ServerLimits::requestTimeout, [this] {
+        if (!std::exchange(m_answered, false) && !isSending())
+            dispose();
+    });
     connect(m_socket, &PeerSocket::readyRead, this, &HttpConnection::onSocketData);
     connect(m_socket, &PeerSocket::bytesWritten, this, &HttpConnection::onSocketData);
     connect(m_socket, &PeerSocket::disconnected, this, &HttpConnection::dispose);
@@ -79,6 +88,7 @@ void HttpConnection::dispose()
         return;
     m_socket->disconnect(this);
     std::exchange(m_socket, nullptr)->close();
+    m_watch.stop();
     m_buffer.clear();
     m_pending.reset();
     m_unsent = {};
@@ -95,8 +105,10 @@ void HttpConnection::onSocketData()
     m_working = true;
     try {
         fetchRequestStream();
+    } catch (const TooLarge &error) {
+        refuse(413, error.what());
     } catch (const std::exception &error) {
-        refuse(error.what());
+        refuse(400, error.what());
     }
     m_working = false;
     if (!m_socket)
@@ -134,37 +146,40 @@ std::optional<HttpRequest> HttpConnection::takeRequest()
         HttpRequest request = getHttpRequest(QString::fromUtf8(m_buffer.constData(), end));
         m_buffer.remove(0, end + headerEnd.size());
 
-        const qint64 length = request.contentLength().value_or(0);
-        if (length > bodyLimit)
-            throw std::length_error("The body is too long.");
-        if (length == 0 || request.method() == u"GET")
+        m_bodyLeft = request.contentLength().value_or(0);
+        if (m_bodyLeft > ServerLimits::bodyLimit)
+            throw TooLarge("The body is too long.");
+        if (m_bodyLeft == 0 || request.method() == u"GET")
             return request;
         m_pending = std::move(request);
     }
 
-    const qint64 length = m_pending->contentLength().value_or(0);
-    if (m_buffer.isEmpty() || m_buffer.size() < length)
+    if (m_buffer.isEmpty())
         return std::nullopt;
-    if (length < 0)
+    if (m_bodyLeft < 0)
         throw std::length_error("The body has a negative length.");
-    m_pending->requestBody = m_buffer.first(length);
-    m_buffer = m_buffer.sliced(length);
+    // Nothing reads a body, so it is dropped as it arrives.
+    const qsizetype dropped = std::min(m_bodyLeft, qint64(m_buffer.size()));
+    m_buffer.remove(0, dropped);
+    if ((m_bodyLeft -= dropped) > 0)
+        return std::nullopt;
     return std::exchange(m_pending, std::nullopt);
 }
 
 void HttpConnection::handleRequest(const HttpRequest &request)
 {
+    m_answered = true;
     HttpResponse response(*this, &request);
     response.setConnection(request.connection());
     emit handle({m_socket, request, response});
 }
 
-void HttpConnection::refuse(const char *reason)
+void HttpConnection::refuse(int status, const char *reason)
 {
     logger.debug(reason);
     HttpResponse response(*this);
     response.setConnection("close");
-    response.setStatusCode(400);
+    response.setStatusCode(status);
     response.contentType = "text/plain";
     response.setBody(QByteArray());
     try {

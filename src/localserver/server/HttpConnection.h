@@ -4,6 +4,7 @@
 #include "localserver/server/HttpBody.h"
 #include "localserver/server/HttpRequest.h"
 #include "localserver/server/PeerSocket.h"
+#include "platform/Clock.h"
 
 #include <QObject>
 
@@ -18,7 +19,7 @@ class HttpConnection : public QObject
 
 public:
     /// Takes the accepted socket over.
-    HttpConnection(qintptr descriptor, QObject *parent);
+    HttpConnection(qintptr descriptor, Clock &clock, QObject *parent);
 
     /// Null after disposal.
     PeerSocket *socket() const { return m_socket; }
@@ -29,6 +30,8 @@ public:
     void closeWhenSent();
     /// Closes the socket at once and drops what is buffered.
     void dispose();
+    /// A reply is on its way.
+    bool isSending() const { return m_unsent.size() > 0 || (m_socket && m_socket->bytesToWrite() > 0); }
 
 signals:
     /// The receiver answers the request before it returns, and throws nothing.
@@ -40,14 +43,17 @@ private:
     void fetchRequestStream();
     std::optional<HttpRequest> takeRequest();
     void handleRequest(const HttpRequest &request);
-    void refuse(const char *reason);
+    void refuse(int status, const char *reason);
     void writePiece(QByteArray piece = {});
     bool sendRest();
 
     PeerSocket *m_socket;
     QByteArray m_buffer;
-    std::optional<HttpRequest> m_pending; ///< the request that awaits its body
+    std::optional<HttpRequest> m_pending; ///< the request whose body is still arriving
+    qint64 m_bodyLeft = 0;
     HttpBody m_unsent;
     bool m_closing = false;
     bool m_working = false;
+    Timer m_watch;
+    bool m_answered = false; ///< a request has been completed since the last check
 };

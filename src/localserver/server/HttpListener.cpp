@@ -4,6 +4,7 @@
 #include "localserver/errors/BlockResponseSignal.h"
 #include "localserver/errors/SocketError.h"
 #include "localserver/server/HttpConnection.h"
+#include "localserver/server/ServerLimits.h"
 #include "platform/Logger.h"
 
 #include <QNetworkProxy>
@@ -50,7 +51,8 @@ std::optional<int> refusal(const HttpRequest &request)
 
 HttpListener::HttpListener(ServerHost &host, Clock &clock, std::function<void(const QString &)> log,
                            PortPicker pickPort)
-    : m_host(host), m_log(std::move(log)), m_pickPort(std::move(pickPort)), m_deferredAction(host, clock)
+    : m_host(host), m_clock(clock), m_log(std::move(log)), m_pickPort(std::move(pickPort)),
+      m_deferredAction(host, clock)
 {}
 
 HttpListener::~HttpListener()
@@ -104,7 +106,13 @@ void HttpListener::onClose()
 
 void HttpListener::onConnect(qintptr descriptor)
 {
-    auto *connection = new HttpConnection(descriptor, this);
+    if (m_connections.size() >= ServerLimits::connectionLimit) {
+        // The list runs from the connection that has waited longest to the one that was served last.
+        const auto waiting =
+            std::ranges::find_if(m_connections, [](auto *listed) { return !listed->isSending(); });
+        (waiting != m_connections.end() ? *waiting : m_connections.first())->dispose();
+    }
+    auto *connection = new HttpConnection(descriptor, m_clock, this);
     connect(connection, &HttpConnection::handle, this, &HttpListener::onHandle, Qt::DirectConnection);
     connect(connection, &HttpConnection::closed, this, [this, connection] { onConnectionClose(connection); });
     m_connections << connection;
@@ -112,6 +120,8 @@ void HttpListener::onConnect(qintptr descriptor)
 
 void HttpListener::onHandle(const HandleEvent &event)
 {
+    if (const qsizetype at = m_connections.indexOf(&event.response.httpConnection()); at >= 0)
+        m_connections.move(at, m_connections.size() - 1);
     try {
         if (const auto status = refusal(event.request))
             event.response.setStatusCode(*status);

@@ -46,6 +46,7 @@ private:
     void exitHandling(HttpResponse &response);
 
     ServerHost &m_host;
+    Clock &m_clock;
     std::function<void(const QString &)> m_log;
     PortPicker m_pickPort;
     DeferredAction m_deferredAction;
