@@ -31,13 +31,24 @@ TEST_F(StaticFiles, AreServedWithTheirMediaType)
     }
 }
 
-TEST_F(StaticFiles, RefuseOtherMethodsAndFailOnAQueryThatDoesNotDecode)
+TEST_F(StaticFiles, RefuseOtherMethods)
 {
-    const LogCapture quiet;
     const Reply reply = connect().ask(request("/a.txt", "", "DELETE"));
     EXPECT_EQ(reply.status, 405);
     EXPECT_EQ(reply.header("Allow"), "GET, HEAD");
-    EXPECT_EQ(get("/a.txt?x=%zz").status, 500);
+}
+
+TEST_F(StaticFiles, IgnoreAQueryThatDoesNotDecode)
+{
+    addFile("x/page.html", "page");
+    for (const char *target : {"/x/page.html?p=100%", "/x/page.html?x=%zz", "/x/page.html?a=%u12",
+                               "/x/page.html?icon=get&a=%u12"}) {
+        const Reply reply = get(target);
+        EXPECT_EQ(reply.status, 200) << target;
+        EXPECT_EQ(reply.body, "page") << target;
+        EXPECT_EQ(reply.header("Cache-Control"), "") << target;
+    }
+    EXPECT_EQ(host.calls, QStringList());
 }
 
 TEST_F(StaticFiles, NoPathReadsOutsideTheRoot)

@@ -1,19 +1,22 @@
 #include "localserver/ServerFixture.h"
+#include "localserver/server/ServerLimits.h"
 #include "support/LogCapture.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
 
+#include <sys/socket.h>
+
 using testing::Not;
 
 namespace {
 
-/// Answers with what it was given.
+/// Answers with what it was given; a body is not kept.
 struct MirrorService : IService {
     void doService(const HttpRequest &request, HttpResponse &response) override
     {
         response.setBody(QStringList{request.method(), request.path(), request.queryString().value_or("-"),
-                                     request.contentType(), request.requestBody}
+                                     request.contentType()}
                              .join('|'));
     }
 };
@@ -34,13 +37,13 @@ protected:
 TEST_F(Framing, ParsesTheRequestLineAndHeaders)
 {
     const std::pair<QByteArray, QByteArray> cases[]{
-        {request("/a/../%41?x=1?y"), "GET|/a/../%41|x=1?y||"},
-        {request("/a?"), "GET|/a|||"},
-        {"GET /a HTTP/1.0 more words\r\n\r\n", "GET|/a|-||"},
-        {request("/", "content-type: a\r\nno colon\r\n CONTENT-Type :  b:c \r\n"), "GET|/|-|b:c|"},
-        {request("/", "Content-Type: 日本\r\nContent-Length: +2 bytes\r\n", "PUT") + "ab", "PUT|/|-|日本|ab"},
-        {request("/", "Content-Length: 0\r\n", "POST"), "POST|/|-||"},
-        {headerOfSize(8192), "GET|/|-||"},
+        {request("/a/../%41?x=1?y"), "GET|/a/../%41|x=1?y|"},
+        {request("/a?"), "GET|/a||"},
+        {"GET /a HTTP/1.0 more words\r\n\r\n", "GET|/a|-|"},
+        {request("/", "content-type: a\r\nno colon\r\n CONTENT-Type :  b:c \r\n"), "GET|/|-|b:c"},
+        {request("/", "Content-Type: 日本\r\nContent-Length: +2 bytes\r\n", "PUT") + "ab", "PUT|/|-|日本"},
+        {request("/", "Content-Length: 0\r\n", "POST"), "POST|/|-|"},
+        {headerOfSize(8192), "GET|/|-|"},
     };
     Client client = connect();
     for (const auto &[bytes, mirrored] : cases)
@@ -56,17 +59,44 @@ TEST_F(Framing, FindsRequestsHoweverTheBytesAreCut)
         Client client = connect();
         for (qsizetype at = 0; at < stream.size(); at += size)
             client.send(stream.mid(at, size));
-        for (const char *mirrored : {"POST|/1|-||a\r\n\r\n", "GET|/2|-||", "DELETE|/3|-||"})
+        for (const char *mirrored : {"POST|/1|-|", "GET|/2|-|", "DELETE|/3|-|"})
             EXPECT_EQ(client.receive().body, mirrored) << size;
     }
 }
 
-TEST_F(Framing, TakesTheLargestBodyWhenItFollowsItsHeader)
+TEST_F(Framing, DropsABodyAsItArrivesAndRefusesOneBeyondTheLimit)
 {
-    const QByteArray body(16 << 20, 'b');
+    const QByteArray longest = "Content-Length: " + QByteArray::number(ServerLimits::bodyLimit) + "\r\n";
+    const QByteArray body = request("/x").repeated(ServerLimits::bodyLimit).first(ServerLimits::bodyLimit);
     Client client = connect();
-    client.send(request("/", "Content-Length: 16777216\r\n", "POST"));
-    EXPECT_EQ(client.ask(body).body, "POST|/|-||" + body);
+    client.send(request("/1", longest, "POST"));
+    for (qsizetype at = 0; at < body.size(); at += body.size() / 4)
+        client.send(body.mid(at, body.size() / 4));
+    EXPECT_EQ(client.ask(request("/2")).body, "POST|/1|-|");
+    EXPECT_EQ(client.receive().body, "GET|/2|-|");
+
+    for (const QByteArray &length :
+         {QByteArray::number(ServerLimits::bodyLimit + 1), QByteArray("18446744073709551617")}) {
+        Client refused = connect();
+        const Reply reply = refused.ask(request("/", "Content-Length: " + length + "\r\n", "PUT") + "body");
+        EXPECT_EQ(reply.status, 413);
+        EXPECT_EQ(reply.header("Connection"), "close");
+        EXPECT_TRUE(refused.closesWithoutMore());
+    }
+}
+
+TEST_F(Framing, LimitsEachHeadAndNotWhatArrivedWithIt)
+{
+    const QByteArray pipelined = request("/traceMessage?p").repeated(300);
+    Client client = connect();
+    client.send(headerOfSize(8192) + pipelined);
+    EXPECT_EQ(client.receive().body, "GET|/|-|");
+    for (int reply = 0; reply < 300; ++reply)
+        ASSERT_EQ(client.receive().body, "GET|/traceMessage|p|") << reply;
+
+    client.send(request("/", "Content-Length: 1\r\n", "POST") + "b" + headerOfSize(8193));
+    EXPECT_EQ(client.receive().body, "POST|/|-|");
+    EXPECT_EQ(client.receive().status, 400);
 }
 
 TEST_F(Framing, MalformedInputGets400AndEndsTheConnection)
@@ -74,7 +104,6 @@ TEST_F(Framing, MalformedInputGets400AndEndsTheConnection)
     SharedData::setNextChangeViewPage("FtMyBookBtn");
     for (const QByteArray &bytes : {
              headerOfSize(8193),
-             headerOfSize(8190) + "GET",
              QByteArray(9000, 'x'),
              request("/", "", "GO"),
              QByteArray("GET /\r\n\r\n"),
@@ -83,8 +112,6 @@ TEST_F(Framing, MalformedInputGets400AndEndsTheConnection)
              QByteArray("GET /x\nSet-Cookie:a=b/.. HTTP/1.1\r\n\r\n"),
              request("/", "Connection: keep-alive\rX: y\r\n"),
              request("/", "Content-Length: -1\r\n", "POST") + "x",
-             request("/", "Content-Length: 16777217\r\n", "POST"),
-             request("/", "Content-Length: 18446744073709551617\r\n", "POST") + "x",
          }) {
         SCOPED_TRACE(bytes.left(60).toStdString());
         Client client = connect();
@@ -106,14 +133,22 @@ TEST_F(Framing, AnswersNothingAfterARequestThatAskedToClose)
     EXPECT_TRUE(client.closesWithoutMore());
 }
 
-using Connection = ServerFixture;
+class Connection : public ServerFixture
+{
+protected:
+    /// A file of random bytes.
+    QByteArray addLongFile(const QString &name, qsizetype size)
+    {
+        QByteArray content(size, Qt::Uninitialized);
+        QRandomGenerator(1).fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / 4);
+        addFile(name, content);
+        return content;
+    }
+};
 
 TEST_F(Connection, HoldsLaterRequestsBackUntilALongReplyHasBeenTaken)
 {
-    QByteArray content(24 << 20, Qt::Uninitialized);
-    QRandomGenerator(1).fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / 4);
-    addFile("long.mp4", content);
-
+    const QByteArray content = addLongFile("long.mp4", 24 << 20);
     Client slow = connect();
     slow.socket.setReadBufferSize(64 << 10);
     slow.send(request("/long.mp4") + request("/syncEND") + request("/long.mp4", "Connection: close\r\n"));
@@ -126,6 +161,54 @@ TEST_F(Connection, HoldsLaterRequestsBackUntilALongReplyHasBeenTaken)
     EXPECT_TRUE(slow.closesWithoutMore());
 }
 
+TEST_F(Connection, AnswersInFullWhatWasAskedBeforeThePeerEndedItsInput)
+{
+    const QByteArray content = addLongFile("five.mp4", 5 << 20);
+    Client client = connect();
+    client.socket.setReadBufferSize(64 << 10); // the reply lasts
+    client.send(request("/five.mp4") + request("/a.txt") + "GET /unfinished");
+    ASSERT_EQ(::shutdown(int(client.socket.socketDescriptor()), SHUT_WR), 0);
+    EXPECT_EQ(client.receive().body, content);
+    EXPECT_EQ(client.receive().body, "alpha");
+    EXPECT_TRUE(client.closesWithoutMore());
+    EXPECT_TRUE(waitFor([&] { return listener.findChildren<PeerSocket *>().isEmpty(); }));
+}
+
+TEST_F(Connection, IsClosedWhenItCompletesNoRequestWithinTheTimeOut)
+{
+    const QByteArray content = addLongFile("long.mp4", 24 << 20);
+    Client silent = connect(), halfway = connect(), asking = connect(), reading = connect();
+    halfway.send("GET /a.txt HTTP/1.1\r\n");
+    EXPECT_EQ(asking.ask(request("/a.txt")).body, "alpha");
+    reading.socket.setReadBufferSize(64 << 10);
+    reading.send(request("/long.mp4"));
+
+    clock.advance(ServerLimits::requestTimeout);
+    EXPECT_TRUE(silent.closesWithoutMore());
+    EXPECT_TRUE(halfway.closesWithoutMore());
+    EXPECT_EQ(asking.socket.state(), QAbstractSocket::ConnectedState);
+    clock.advance(ServerLimits::requestTimeout);
+    EXPECT_TRUE(asking.closesWithoutMore());
+
+    // A reply that is being taken is not cut.
+    EXPECT_EQ(reading.receive().body, content);
+    clock.advance(ServerLimits::requestTimeout);
+    EXPECT_TRUE(reading.closesWithoutMore());
+}
+
+TEST_F(Connection, BeyondTheBoundTheOneIdleLongestMakesRoom)
+{
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int count = 0; count < ServerLimits::connectionLimit; ++count)
+        clients.push_back(std::make_unique<Client>(listener.localPort()));
+    EXPECT_EQ(clients[0]->ask(request("/a.txt")).body, "alpha");
+
+    EXPECT_EQ(get("/a.txt").body, "alpha");
+    EXPECT_TRUE(clients[1]->closesWithoutMore());
+    EXPECT_EQ(clients[0]->ask(request("/a.txt")).body, "alpha");
+    EXPECT_EQ(clients[2]->ask(request("/a.txt")).body, "alpha");
+}
+
 TEST_F(Connection, IsReleasedWhenALongReplyBreaksOffAtEitherEnd)
 {
     const QString path = addFile("long.mp4", {});
@@ -136,11 +219,11 @@ TEST_F(Connection, IsReleasedWhenALongReplyBreaksOffAtEitherEnd)
         client->send(request("/long.mp4"));
     }
     leaving.socket.abort();
-    EXPECT_TRUE(waitFor([&] { return listener.findChildren<QTcpSocket *>().size() == 1; }));
+    EXPECT_TRUE(waitFor([&] { return listener.findChildren<PeerSocket *>().size() == 1; }));
 
     QFile::resize(path, 0);
     EXPECT_LT(staying.receive().body.size(), 1 << 30);
-    EXPECT_TRUE(waitFor([&] { return listener.findChildren<QTcpSocket *>().isEmpty(); }));
+    EXPECT_TRUE(waitFor([&] { return listener.findChildren<PeerSocket *>().isEmpty(); }));
 }
 
 TEST_F(Connection, GoesOnServingAfterDamagedRequests)

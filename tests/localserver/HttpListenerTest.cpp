@@ -111,7 +111,7 @@ TEST_F(Listener, MayBeRestartedFromWithinARequest)
         EXPECT_EQ(takeCalls().size(), 1);
         EXPECT_EQ(get("/a.txt").body, "alpha");
     }
-    EXPECT_TRUE(waitFor([&] { return listener.findChildren<QTcpSocket *>().isEmpty(); }));
+    EXPECT_TRUE(waitFor([&] { return listener.findChildren<PeerSocket *>().isEmpty(); }));
 }
 
 TEST_F(Listener, AFailingDeferredActionEndsTheConnectionAndOnlyAPageIdStaysScheduled)

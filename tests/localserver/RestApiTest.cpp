@@ -65,6 +65,7 @@ TEST_F(Api, EveryEndpointRepliesAndThenActs)
             const Reply reply = get(endpoint.target);
             EXPECT_EQ(reply.status, android ? 204 : 200);
             EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), "*");
+            EXPECT_EQ(reply.header("Cache-Control"), "no-store");
             EXPECT_EQ(reply.header("Content-Length"),
                       android ? "" : QByteArray::number(endpoint.body.size()));
             EXPECT_EQ(reply.body, android ? "" : endpoint.body);
@@ -142,7 +143,9 @@ TEST_F(Api, AQueryOfTheWrongFormFailsBeforeAnythingIsDone)
     const QVariantMap before = SharedData::snapshot();
     for (const QByteArray &target : targets) {
         SCOPED_TRACE(target.toStdString());
-        EXPECT_EQ(get(target).body, "<html><body><h1>500 Internal Server Error</h1></body></html>");
+        const Reply reply = get(target);
+        EXPECT_EQ(reply.body, "<html><body><h1>500 Internal Server Error</h1></body></html>");
+        EXPECT_EQ(reply.header("Cache-Control"), "no-store");
         clock.advance(1s);
         EXPECT_EQ(takeCalls(), QStringList("page FtMyBookBtn"));
     }

@@ -2,11 +2,11 @@
 
 class HttpRequest;
 class HttpResponse;
-class QTcpSocket;
+class PeerSocket;
 
 /// A complete request with its fresh response. Valid only while the notice is being delivered.
 struct HandleEvent {
-    QTcpSocket *socket;
+    PeerSocket *socket;
     const HttpRequest &request;
     HttpResponse &response;
 };

@@ -134,6 +134,8 @@ bool RestController::handleService(const HttpRequest &request, HttpResponse &res
         return false;
 
     response.addHeader("Access-Control-Allow-Origin", "*");
+    // Queries carry tokens and addresses, which the engine's disk cache would keep.
+    response.addHeader("Cache-Control", "no-store");
     Call call{request.queryString(), named->body, named->deferred};
     if (named->act)
         (this->*named->act)(call);

@@ -2,11 +2,11 @@
 
 #include "localserver/errors/SocketError.h"
 #include "localserver/server/HttpResponse.h"
+#include "localserver/server/ServerLimits.h"
 #include "platform/Addresses.h"
 #include "platform/Logger.h"
 
 #include <QRegularExpression>
-#include <QTcpSocket>
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,8 +15,11 @@ namespace {
 
 const Logger logger("HttpConnection");
 
-constexpr qsizetype headerLimit = 8192;
-constexpr qint64 bodyLimit = 16 << 20;
+/// Framed input that the connection will not take.
+struct TooLarge : std::length_error {
+    using std::length_error::length_error;
+};
+
 constexpr qint64 readAhead = 64 << 10;
 constexpr int piecesPerTurn = 32;
 constexpr QByteArrayView headerEnd = "\r\n\r\n";
@@ -51,31 +54,32 @@ HttpRequest getHttpRequest(const QString &header)
 
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket *socket, QObject *parent) : QObject(parent), m_socket(socket)
+HttpConnection::HttpConnection(qintptr descriptor, Clock &clock, QObject *parent)
+    : QObject(parent), m_socket(new PeerSocket(descriptor, this)), m_watch(clock)
 {
-    socket->setParent(this);
-    socket->setReadBufferSize(readAhead);
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, true);
-    connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::onSocketData);
-    connect(socket, &QTcpSocket::bytesWritten, this, &HttpConnection::onSocketData);
-    connect(socket, &QTcpSocket::disconnected, this, &HttpConnection::dispose);
+    // One check in each span, not a timer for each request: a busy connection answers thousands a second.
+    m_watch.startRepeating(ServerLimits::requestTimeout, [this] {
+        if (!std::exchange(m_answered, false) && !isSending())
+            dispose();
+    });
+    connect(m_socket, &PeerSocket::readyRead, this, &HttpConnection::onSocketData);
+    connect(m_socket, &PeerSocket::bytesWritten, this, &HttpConnection::onSocketData);
+    connect(m_socket, &PeerSocket::disconnected, this, &HttpConnection::dispose);
 }
 
 void HttpConnection::send(QByteArray head, HttpBody body)
 {
-    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+    if (!m_socket || !m_socket->isOpen())
         throw SocketError("The connection is closed.");
     m_unsent = std::move(body);
     writePiece(std::move(head));
-    if (m_socket)
-        m_socket->flush();
 }
 
 void HttpConnection::closeWhenSent()
 {
     m_closing = true;
-    if (m_socket && m_unsent.size() == 0)
-        m_socket->disconnectFromHost();
+    if (m_socket && m_unsent.size() == 0 && m_socket->bytesToWrite() == 0)
+        dispose();
 }
 
 void HttpConnection::dispose()
@@ -83,7 +87,8 @@ void HttpConnection::dispose()
     if (!m_socket)
         return;
     m_socket->disconnect(this);
-    std::exchange(m_socket, nullptr)->abort();
+    std::exchange(m_socket, nullptr)->close();
+    m_watch.stop();
     m_buffer.clear();
     m_pending.reset();
     m_unsent = {};
@@ -95,13 +100,15 @@ void HttpConnection::dispose()
 /// Goes on as far as the socket allows, whenever bytes have arrived or left.
 void HttpConnection::onSocketData()
 {
-    if (m_working) // flushing reports at once, and the application may run the event loop
+    if (m_working) // the application may run the event loop while it handles a request
         return;
     m_working = true;
     try {
         fetchRequestStream();
+    } catch (const TooLarge &error) {
+        refuse(413, error.what());
     } catch (const std::exception &error) {
-        refuse(error.what());
+        refuse(400, error.what());
     }
     m_working = false;
     if (!m_socket)
@@ -115,8 +122,10 @@ void HttpConnection::fetchRequestStream()
             return closeWhenSent();
         if (const auto request = takeRequest())
             handleRequest(*request);
-        else if (m_socket->bytesAvailable() > 0)
-            m_buffer += m_socket->readAll();
+        else if (const QByteArray bytes = m_socket->read(readAhead); !bytes.isEmpty())
+            m_buffer += bytes;
+        else if (m_socket->atEnd() || !m_socket->isOpen())
+            return dispose(); // every reply asked for has left
         else
             return;
     }
@@ -126,45 +135,51 @@ void HttpConnection::fetchRequestStream()
 std::optional<HttpRequest> HttpConnection::takeRequest()
 {
     if (!m_pending) {
-        if (m_buffer.size() > headerLimit)
+        // The limit holds for this head alone; requests may follow it in the buffer.
+        const qsizetype end = QByteArrayView(m_buffer)
+                                  .first(std::min(m_buffer.size(), ServerLimits::headLimit))
+                                  .indexOf(headerEnd);
+        if (end < 0 && m_buffer.size() >= ServerLimits::headLimit)
             throw std::length_error("The header is too long.");
-        const qsizetype end = m_buffer.indexOf(headerEnd);
         if (end < 0)
             return std::nullopt;
         HttpRequest request = getHttpRequest(QString::fromUtf8(m_buffer.constData(), end));
         m_buffer.remove(0, end + headerEnd.size());
 
-        const qint64 length = request.contentLength().value_or(0);
-        if (length > bodyLimit)
-            throw std::length_error("The body is too long.");
-        if (length == 0 || request.method() == u"GET")
+        m_bodyLeft = request.contentLength().value_or(0);
+        if (m_bodyLeft > ServerLimits::bodyLimit)
+            throw TooLarge("The body is too long.");
+        if (m_bodyLeft == 0 || request.method() == u"GET")
             return request;
         m_pending = std::move(request);
     }
 
-    const qint64 length = m_pending->contentLength().value_or(0);
-    if (m_buffer.isEmpty() || m_buffer.size() < length)
+    if (m_buffer.isEmpty())
         return std::nullopt;
-    if (length < 0)
+    if (m_bodyLeft < 0)
         throw std::length_error("The body has a negative length.");
-    m_pending->requestBody = m_buffer.first(length);
-    m_buffer = m_buffer.sliced(length);
+    // Nothing reads a body, so it is dropped as it arrives.
+    const qsizetype dropped = std::min(m_bodyLeft, qint64(m_buffer.size()));
+    m_buffer.remove(0, dropped);
+    if ((m_bodyLeft -= dropped) > 0)
+        return std::nullopt;
     return std::exchange(m_pending, std::nullopt);
 }
 
 void HttpConnection::handleRequest(const HttpRequest &request)
 {
+    m_answered = true;
     HttpResponse response(*this, &request);
     response.setConnection(request.connection());
     emit handle({m_socket, request, response});
 }
 
-void HttpConnection::refuse(const char *reason)
+void HttpConnection::refuse(int status, const char *reason)
 {
     logger.debug(reason);
     HttpResponse response(*this);
     response.setConnection("close");
-    response.setStatusCode(400);
+    response.setStatusCode(status);
     response.contentType = "text/plain";
     response.setBody(QByteArray());
     try {
@@ -179,7 +194,7 @@ void HttpConnection::refuse(const char *reason)
 /// Queues the next piece of the body behind `piece`, so that a short reply leaves in one packet.
 void HttpConnection::writePiece(QByteArray piece)
 {
-    if (m_unsent.takePiece(piece) && m_socket->write(piece) == piece.size())
+    if (m_unsent.takePiece(piece) && m_socket->write(std::move(piece)))
         return;
     // The length has been promised: only closing tells the peer that the rest will not come.
     Logger::plain().debug("The body of a reply broke off.");
@@ -189,13 +204,14 @@ void HttpConnection::writePiece(QByteArray piece)
 /// Sends as much of the present reply as the peer takes. True when all of it has left.
 bool HttpConnection::sendRest()
 {
-    for (int turn = 1; m_socket && m_socket->bytesToWrite() == 0; ++turn) {
+    for (int turn = 0; m_socket && m_socket->bytesToWrite() == 0; ++turn) {
         if (m_unsent.size() == 0)
             return true;
+        if (turn == piecesPerTurn) { // the event loop gets its turn during a long file
+            m_socket->notifyWhenWritable();
+            return false;
+        }
         writePiece();
-        // A piece left unflushed is sent by the event loop, which so gets its turn during a long file.
-        if (m_socket && turn < piecesPerTurn)
-            m_socket->flush();
     }
     return false;
 }

@@ -3,11 +3,14 @@
 #include "localserver/events/HandleEvent.h"
 #include "localserver/server/HttpBody.h"
 #include "localserver/server/HttpRequest.h"
+#include "localserver/server/PeerSocket.h"
+#include "platform/Clock.h"
 
 #include <QObject>
 
 /// One client: cuts its bytes into requests and sends the replies in their order. The next request is read
-/// only when the last reply has left, so a peer that does not read costs no memory.
+/// only when the last reply has left, so a peer that does not read costs no memory. The end of the peer's
+/// input ends the reading: the replies asked for before it are sent whole, then the connection closes.
 ///
 /// Once disposed the connection deletes itself, but never while it is handling a request.
 class HttpConnection : public QObject
@@ -15,11 +18,11 @@ class HttpConnection : public QObject
     Q_OBJECT
 
 public:
-    /// Takes the socket over.
-    HttpConnection(QTcpSocket *socket, QObject *parent);
+    /// Takes the accepted socket over.
+    HttpConnection(qintptr descriptor, Clock &clock, QObject *parent);
 
     /// Null after disposal.
-    QTcpSocket *socket() const { return m_socket; }
+    PeerSocket *socket() const { return m_socket; }
 
     /// Starts to send a reply. Throws SocketError when the socket is gone.
     void send(QByteArray head, HttpBody body);
@@ -27,6 +30,8 @@ public:
     void closeWhenSent();
     /// Closes the socket at once and drops what is buffered.
     void dispose();
+    /// A reply is on its way.
+    bool isSending() const { return m_unsent.size() > 0 || (m_socket && m_socket->bytesToWrite() > 0); }
 
 signals:
     /// The receiver answers the request before it returns, and throws nothing.
@@ -38,14 +43,17 @@ private:
     void fetchRequestStream();
     std::optional<HttpRequest> takeRequest();
     void handleRequest(const HttpRequest &request);
-    void refuse(const char *reason);
+    void refuse(int status, const char *reason);
     void writePiece(QByteArray piece = {});
     bool sendRest();
 
-    QTcpSocket *m_socket;
+    PeerSocket *m_socket;
     QByteArray m_buffer;
-    std::optional<HttpRequest> m_pending; ///< the request that awaits its body
+    std::optional<HttpRequest> m_pending; ///< the request whose body is still arriving
+    qint64 m_bodyLeft = 0;
     HttpBody m_unsent;
     bool m_closing = false;
     bool m_working = false;
+    Timer m_watch;
+    bool m_answered = false; ///< a request has been completed since the last check
 };

@@ -4,6 +4,7 @@
 #include "localserver/errors/BlockResponseSignal.h"
 #include "localserver/errors/SocketError.h"
 #include "localserver/server/HttpConnection.h"
+#include "localserver/server/ServerLimits.h"
 #include "platform/Logger.h"
 
 #include <QNetworkProxy>
@@ -18,6 +19,19 @@ const Logger logger("HttpListener");
 
 constexpr int firstPort = 8081;
 constexpr int portCount = 100;
+
+/// Hands each accepted socket over before Qt makes a socket of its own for it.
+class Acceptor : public QTcpServer
+{
+public:
+    explicit Acceptor(std::function<void(qintptr)> take) : m_take(std::move(take)) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override { m_take(descriptor); }
+
+private:
+    std::function<void(qintptr)> m_take;
+};
 
 /// The status of a request that no service is to see.
 std::optional<int> refusal(const HttpRequest &request)
@@ -37,7 +51,8 @@ std::optional<int> refusal(const HttpRequest &request)
 
 HttpListener::HttpListener(ServerHost &host, Clock &clock, std::function<void(const QString &)> log,
                            PortPicker pickPort)
-    : m_host(host), m_log(std::move(log)), m_pickPort(std::move(pickPort)), m_deferredAction(host, clock)
+    : m_host(host), m_clock(clock), m_log(std::move(log)), m_pickPort(std::move(pickPort)),
+      m_deferredAction(host, clock)
 {}
 
 HttpListener::~HttpListener()
@@ -57,9 +72,8 @@ void HttpListener::listen(int port, const QString &address)
     if (port > std::numeric_limits<quint16>::max())
         throw SocketError("The port is out of range.");
 
-    _serverSocket = std::make_unique<QTcpServer>();
+    _serverSocket = std::make_unique<Acceptor>([this](qintptr descriptor) { onConnect(descriptor); });
     _serverSocket->setProxy(QNetworkProxy::NoProxy);
-    connect(_serverSocket.get(), &QTcpServer::newConnection, this, &HttpListener::onConnect);
     // Such a socket accepts nothing more, yet says that it listens; closed, it is noticed and replaced.
     connect(_serverSocket.get(), &QTcpServer::acceptError, this, &HttpListener::close);
     if (!_serverSocket->listen(QHostAddress(address), port > 0 ? port : m_pickPort()))
@@ -90,19 +104,24 @@ void HttpListener::onClose()
         connection->dispose();
 }
 
-void HttpListener::onConnect()
+void HttpListener::onConnect(qintptr descriptor)
 {
-    while (QTcpSocket *socket = _serverSocket->nextPendingConnection()) {
-        auto *connection = new HttpConnection(socket, this);
-        connect(connection, &HttpConnection::handle, this, &HttpListener::onHandle, Qt::DirectConnection);
-        connect(connection, &HttpConnection::closed, this,
-                [this, connection] { onConnectionClose(connection); });
-        m_connections << connection;
+    if (m_connections.size() >= ServerLimits::connectionLimit) {
+        // The list runs from the connection that has waited longest to the one that was served last.
+        const auto waiting =
+            std::ranges::find_if(m_connections, [](auto *listed) { return !listed->isSending(); });
+        (waiting != m_connections.end() ? *waiting : m_connections.first())->dispose();
     }
+    auto *connection = new HttpConnection(descriptor, m_clock, this);
+    connect(connection, &HttpConnection::handle, this, &HttpListener::onHandle, Qt::DirectConnection);
+    connect(connection, &HttpConnection::closed, this, [this, connection] { onConnectionClose(connection); });
+    m_connections << connection;
 }
 
 void HttpListener::onHandle(const HandleEvent &event)
 {
+    if (const qsizetype at = m_connections.indexOf(&event.response.httpConnection()); at >= 0)
+        m_connections.move(at, m_connections.size() - 1);
     try {
         if (const auto status = refusal(event.request))
             event.response.setStatusCode(*status);

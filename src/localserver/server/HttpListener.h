@@ -39,13 +39,14 @@ public:
 
 private:
     void onClose();
-    void onConnect();
+    void onConnect(qintptr descriptor);
     void onConnectionClose(HttpConnection *connection) { m_connections.removeOne(connection); }
     void onHandle(const HandleEvent &event);
     void serve(const HttpRequest &request, HttpResponse &response);
     void exitHandling(HttpResponse &response);
 
     ServerHost &m_host;
+    Clock &m_clock;
     std::function<void(const QString &)> m_log;
     PortPicker m_pickPort;
     DeferredAction m_deferredAction;

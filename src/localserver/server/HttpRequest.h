@@ -38,8 +38,6 @@ public:
     std::optional<Range> range() const;
     std::optional<QDateTime> ifModifiedSince() const;
 
-    QByteArray requestBody;
-
 private:
     QString m_method, m_path, m_version;
     std::optional<QString> m_queryString;

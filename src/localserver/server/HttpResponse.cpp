@@ -25,6 +25,7 @@ const QHash<int, QString> phrases{
     {409, "Conflict"},
     {410, "Gone"},
     {411, "Length Required"},
+    {413, "Payload Too Large"},
     {414, "Request-URI Too Long"},
     {416, "Range Not Satisfiable"},
     {500, "Internal Server Error"},

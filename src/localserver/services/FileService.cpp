@@ -66,6 +66,14 @@ void serveFile(const QFileInfo &info, const HttpRequest &request, HttpResponse &
     response.setBody(HttpBody(std::move(file), span.count));
 }
 
+/// A page may put anything into a file's query: one that does not decode names nothing.
+bool asksForIcon(const HttpRequest &request)
+{
+    const auto &query = request.queryString();
+    const auto pairs = query ? Text::deserialize(*query) : std::nullopt;
+    return pairs && pairs->contains(QStringLiteral("icon"));
+}
+
 /// False when the system has no icon for the file.
 bool serveIcon(const QFileInfo &info, HttpResponse &response)
 {
@@ -118,7 +126,7 @@ void FileService::doService(const HttpRequest &request, HttpResponse &response)
         return response.setStatusCode(404);
 
     const QFileInfo info(*location);
-    if (request.queryParams().contains(QStringLiteral("icon")) && info.exists() && serveIcon(info, response))
+    if (asksForIcon(request) && info.exists() && serveIcon(info, response))
         return;
     if (info.isFile())
         serveFile(info, request, response);

@@ -1,0 +1,134 @@
+#include "localserver/server/PeerSocket.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+#ifdef MSG_NOSIGNAL
+constexpr int sendFlags = MSG_NOSIGNAL; // a peer that has gone must not end the process
+#else
+constexpr int sendFlags = 0;
+#endif
+
+bool wouldBlock()
+{
+    return errno == EAGAIN || errno == EWOULDBLOCK;
+}
+
+} // namespace
+
+PeerSocket::PeerSocket(qintptr descriptor, QObject *parent) : QObject(parent), m_descriptor(int(descriptor))
+{
+    const int on = 1;
+    ::fcntl(m_descriptor, F_SETFL, ::fcntl(m_descriptor, F_GETFL) | O_NONBLOCK);
+    ::setsockopt(m_descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+#ifdef SO_NOSIGPIPE
+    ::setsockopt(m_descriptor, SOL_SOCKET, SO_NOSIGPIPE, &on, sizeof on);
+#endif
+    m_readable = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+    m_writable = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Write);
+    m_writable->setEnabled(false);
+    connect(m_readable.get(), &QSocketNotifier::activated, this, &PeerSocket::onReadable);
+    connect(m_writable.get(), &QSocketNotifier::activated, this, &PeerSocket::onWritable);
+}
+
+PeerSocket::~PeerSocket()
+{
+    close();
+}
+
+QByteArray PeerSocket::read(qint64 maxSize)
+{
+    if (!isOpen() || m_atEnd)
+        return {};
+    QByteArray bytes(maxSize, Qt::Uninitialized);
+    qint64 count;
+    do
+        count = ::recv(m_descriptor, bytes.data(), size_t(maxSize), 0);
+    while (count < 0 && errno == EINTR);
+    if (count > 0) {
+        bytes.truncate(count);
+        return bytes;
+    }
+    if (count == 0)
+        m_atEnd = true;
+    else if (wouldBlock())
+        m_readable->setEnabled(true);
+    else
+        close();
+    return {};
+}
+
+bool PeerSocket::write(QByteArray bytes)
+{
+    if (!isOpen())
+        return false;
+    m_unsent += bytes;
+    if (m_unsent.size() == bytes.size() && !sendUnsent())
+        return false;
+    if (!m_unsent.isEmpty())
+        m_writable->setEnabled(true);
+    return true;
+}
+
+void PeerSocket::notifyWhenWritable()
+{
+    if (isOpen())
+        m_writable->setEnabled(true);
+}
+
+void PeerSocket::endOutput()
+{
+    if (isOpen())
+        ::shutdown(m_descriptor, SHUT_WR);
+}
+
+void PeerSocket::close()
+{
+    if (!isOpen())
+        return;
+    m_readable.reset();
+    m_writable.reset();
+    ::close(std::exchange(m_descriptor, -1));
+    m_unsent.clear();
+}
+
+void PeerSocket::onReadable()
+{
+    // The notifier would go on telling while the bytes wait; the next read that finds none asks again.
+    m_readable->setEnabled(false);
+    emit readyRead();
+}
+
+void PeerSocket::onWritable()
+{
+    if (!sendUnsent()) {
+        emit disconnected();
+    } else if (m_unsent.isEmpty()) {
+        m_writable->setEnabled(false);
+        emit bytesWritten();
+    }
+}
+
+/// False, with the socket closed, when the connection is broken.
+bool PeerSocket::sendUnsent()
+{
+    while (!m_unsent.isEmpty()) {
+        const qint64 count = ::send(m_descriptor, m_unsent.constData(), size_t(m_unsent.size()), sendFlags);
+        if (count > 0)
+            m_unsent.remove(0, count);
+        else if (count < 0 && wouldBlock())
+            return true;
+        else if (count == 0 || errno != EINTR)
+            return close(), false;
+    }
+    return true;
+}

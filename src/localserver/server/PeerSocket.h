@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+#include <memory>
+
+class QSocketNotifier;
+
+/// One accepted TCP connection, on the system's own socket calls. Qt's socket closes the whole connection
+/// when the peer ends its output and drops what it has not sent yet; here that end stops only the reading.
+class PeerSocket : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Takes the descriptor over.
+    PeerSocket(qintptr descriptor, QObject *parent);
+    ~PeerSocket() override;
+
+    /// False once closed, also by a broken connection.
+    bool isOpen() const { return m_descriptor >= 0; }
+    /// The peer has ended its output, and all that it sent before has been read.
+    bool atEnd() const { return m_atEnd; }
+
+    /// At most `maxSize` of the bytes that have arrived. When it finds none, readyRead tells once that bytes,
+    /// or the end of them, have come.
+    QByteArray read(qint64 maxSize);
+    /// Sends what the system takes and keeps the rest for later. False when the connection is broken.
+    bool write(QByteArray bytes);
+    /// The bytes that write has kept.
+    qint64 bytesToWrite() const { return m_unsent.size(); }
+    /// bytesWritten tells once when the system takes bytes again, so that a long reply lets others have a
+    /// turn.
+    void notifyWhenWritable();
+    /// Ends the output, after the kept bytes; the peer may go on sending.
+    void endOutput();
+    void close();
+
+signals:
+    void readyRead();
+    /// The kept bytes have left.
+    void bytesWritten();
+    /// Noticed while the socket was waited for: the connection is broken.
+    void disconnected();
+
+private:
+    void onReadable();
+    void onWritable();
+    bool sendUnsent();
+
+    int m_descriptor;
+    std::unique_ptr<QSocketNotifier> m_readable, m_writable;
+    QByteArray m_unsent;
+    bool m_atEnd = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QtGlobal>
+
+/// What one client may cost the server. Every page on the device can reach it, so none may hold memory or
+/// connections for long.
+namespace ServerLimits {
+
+/// The longest head of one request, its empty line included.
+constexpr qsizetype headLimit = 8192;
+/// No endpoint reads a body: one up to this length is dropped as it arrives, a longer one refused with 413.
+constexpr qint64 bodyLimit = 64 << 10;
+/// A connection that completes no request within such a span, and is not sending a reply, is closed. A
+/// reader's connection waits between pages; a stalled one frees its place.
+constexpr Clock::Duration requestTimeout = 15s;
+/// The connections held at once. A web engine opens six to a host; a new one beyond the bound takes the
+/// place of the one that has waited longest.
+constexpr int connectionLimit = 64;
+
+} // namespace ServerLimits
