@@ -30,6 +30,20 @@ TEST_P(Reading, ABookComesFromTheLibraryAndOpensOfflineAfterARestart)
             return QColor(channels.value(0).toInt(), channels.value(1).toInt(), channels.value(2).toInt());
         };
         EXPECT_GE(contrast(colour("header", "backgroundColor"), colour("#title", "color")), 4.5);
+
+        // The contents dim the pages, but not the bar, which stays one with the system's bar above it.
+        const QPointF bar = brelo.reader.placeOf("header").value_or(QPointF());
+        const QPoint inBar(3, int(bar.y())), onPage(3, int(brelo.reader.placeOf("#stage")->y()));
+        const QImage before = brelo.window.frame();
+        brelo.reader.click("#contents");
+        QImage open;
+        await("the dimming", [&] {
+            open = brelo.window.frame();
+            return open.pixelColor(onPage).lightness() < before.pixelColor(onPage).lightness();
+        });
+        EXPECT_EQ(open.pixelColor(inBar), before.pixelColor(inBar));
+        brelo.window.screenshot(QString("reader-contents-") + GetParam());
+        brelo.reader.click("#close-contents");
         brelo.leaveBook();
     }
     sites.reset();
