@@ -25,7 +25,7 @@ export class Contents {
 
         document.getElementById('close-contents').onclick = () => panel.close();
         panel.onclick = event => {
-            if (event.target === panel) panel.close(); // The backdrop counts as the panel.
+            if (event.target === panel) panel.close(); // The dimming, and the bar above it, count as the panel.
         };
     }
 

@@ -81,5 +81,14 @@ Item {
         radius: Theme.radius
         border.color: Theme.focusRing
         border.width: 2
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: parent.border.width
+            color: "transparent"
+            radius: parent.radius - anchors.margins
+            border.color: Theme.focusRingInside
+            border.width: parent.border.width
+        }
     }
 }

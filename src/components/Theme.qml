@@ -22,7 +22,9 @@ QtObject {
     readonly property color switchedOff: "#CCCCCC"
     readonly property color shadow: "#000000"
     readonly property color dimming: "#6614283C"
+    // The focus ring's two tones: the dark one shows on light grounds, the light one on the deep blue.
     readonly property color focusRing: "#0B4A6B"
+    readonly property color focusRingInside: "#FFFFFF"
     readonly property color board: "#D3DDE6"
     readonly property color seriesGround: "#D5EAF7"
     readonly property color coverEdge: "#2214283C"

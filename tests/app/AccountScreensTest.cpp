@@ -63,7 +63,8 @@ TEST_F(Account, LoginLetteringKeepsTheSizeOfTheOtherTextOnEveryDevice)
         openWindow();
         for (const char *page : {"FtLoginScreen", "FtSettingBtn"}) {
             select(page);
-            window->screenshot(QString(page == std::string("FtSettingBtn") ? "settings-" : "login-") + size);
+            if (page == std::string("FtLoginScreen")) // the settings are kept by the test of their last row
+                window->screenshot("login-" + size);
             const QList<QQuickItem *> letterings = window->findAll("login_tilegroup/labelDisplay");
             ASSERT_EQ(letterings.size(), 4);
             for (const QQuickItem *lettering : letterings) {
@@ -122,13 +123,13 @@ TEST_F(Account, TheLastSettingsRowStandsAboveTheFooter)
         openWindow();
         select("FtSettingBtn");
         window->frame();
-        const std::string where =
-            QString("%1x%2").arg(device.size.width()).arg(device.size.height()).toStdString();
+        const QString size = QString("%1x%2").arg(device.size.width()).arg(device.size.height());
+        const std::string where = size.toStdString();
         if (device.size != phone.size) {
             EXPECT_LE(window->box("setting_removeData").bottom(), window->box("group_pageChange").top())
                 << where << " unscrolled";
         }
-        window->screenshot(QString("settings-%1").arg(device.size.width()));
+        window->screenshot("settings-" + size);
         QQuickItem *scroller = window->find("main_setting");
         ASSERT_TRUE(scroller);
         scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());

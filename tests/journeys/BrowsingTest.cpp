@@ -1,6 +1,7 @@
 #include "journeys/Journey.h"
 #include "shell/ServerControl.h"
 #include "store/SharedData.h"
+#include "support/Contrast.h"
 #include "support/TestWebServer.h"
 
 TEST_F(Journey, BrowsesTheLibraryAndAWebLink)
@@ -11,6 +12,9 @@ TEST_F(Journey, BrowsesTheLibraryAndAWebLink)
     brelo.site.click("#course-rhythm");
     brelo.site.awaitElement("#scheme-link");
     brelo.window.screenshot("course");
+    EXPECT_GE(contrast(brelo.site.colourOf("#get-rhythm", "backgroundColor"),
+                       brelo.site.colourOf("#get-rhythm", "color")),
+              4.5);
 
     const auto press = [&](const char *button, const char *thenShown) {
         brelo.window.click(button);

@@ -1,6 +1,7 @@
 #include "components/parva/navigation/brelo_viewMode.h"
 #include "journeys/Journey.h"
 #include "platform/Files.h"
+#include "support/Contrast.h"
 #include "support/LogCapture.h"
 
 using testing::IsEmpty;
@@ -24,6 +25,9 @@ QString takeTest(RealApp &brelo, const QString &answers)
         brelo.reader.click(choice);
     }
     pageOnTo(brelo, "#submit");
+    EXPECT_GE(contrast(brelo.reader.colourOf("#submit", "backgroundColor"),
+                       brelo.reader.colourOf("#submit", "color")),
+              4.5);
     brelo.reader.click("#submit");
     brelo.awaitShown("brelo_record");
     return brelo.window.textOf("brelo_record/scoreLB");

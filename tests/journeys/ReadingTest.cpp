@@ -2,8 +2,6 @@
 #include "support/Contrast.h"
 #include "support/LogCapture.h"
 
-#include <QRegularExpression>
-
 class Reading : public Journey, public testing::WithParamInterface<const char *>
 {};
 
@@ -23,13 +21,23 @@ TEST_P(Reading, ABookComesFromTheLibraryAndOpensOfflineAfterARestart)
                   metrics.setHdHeight - metrics.offlineSpace);
         EXPECT_NEAR(brelo.reader.placeOf("#title").value_or(QPointF()).x(), brelo.app.size().width() / 2.0,
                     1);
-        const auto colour = [&](const QString &selector, const QString &property) {
-            const QString style =
-                brelo.reader.evaluate(selector, "getComputedStyle(element)." + property).toString();
-            const QStringList channels = QString(style).remove(QRegularExpression("[^0-9,]")).split(',');
-            return QColor(channels.value(0).toInt(), channels.value(1).toInt(), channels.value(2).toInt());
-        };
-        EXPECT_GE(contrast(colour("header", "backgroundColor"), colour("#title", "color")), 4.5);
+        EXPECT_GE(contrast(brelo.reader.colourOf("header", "backgroundColor"),
+                           brelo.reader.colourOf("#title", "color")),
+                  4.5);
+
+        // The contents dim the pages, but not the bar, which stays one with the system's bar above it.
+        const QPointF bar = brelo.reader.placeOf("header").value_or(QPointF());
+        const QPoint inBar(3, int(bar.y())), onPage(3, int(brelo.reader.placeOf("#stage")->y()));
+        const QImage before = brelo.window.frame();
+        brelo.reader.click("#contents");
+        QImage open;
+        await("the dimming", [&] {
+            open = brelo.window.frame();
+            return open.pixelColor(onPage).lightness() < before.pixelColor(onPage).lightness();
+        });
+        EXPECT_EQ(open.pixelColor(inBar), before.pixelColor(inBar));
+        brelo.window.screenshot(QString("reader-contents-") + GetParam());
+        brelo.reader.click("#close-contents");
         brelo.leaveBook();
     }
     sites.reset();

@@ -9,6 +9,8 @@ namespace {
 // WCAG 2.1 AA: body text, and what a control that is off must keep.
 constexpr double textContrast = 4.5;
 constexpr double offContrast = 3;
+// And what a focus ring needs against what adjoins it.
+constexpr double ringContrast = 3;
 
 QColor colourOf(const Stage &stage, const QString &name, const char *property = "color")
 {
@@ -59,6 +61,36 @@ TEST(ContrastTest, LetteringOnHeadersAndFilledButtonsReadsAgainstItsGround)
         SCOPED_TRACE(row.qml.toStdString());
         stage.show(row.qml);
         EXPECT_GE(contrast(colourOf(stage, row.ground), colourOf(stage, row.lettering)), row.least);
+    }
+}
+
+// A ring of two tones shows on any ground against which one of its tones stands out, as long as the two tones
+// stand apart as well.
+TEST(ContrastTest, TheFocusRingShowsOnTheHeaderAndOnLightGrounds)
+{
+    const struct {
+        QString qml, ground;
+    } rows[] = {
+        {"HeaderBar { objectName: 'ground'; leading: SkinButton { skin: ImageButtonSkinHdClose {} } }",
+         "ground"},
+        {"SkinButton { skin: SettingButtonSkinDefault {} }", "fill"},
+        {"Card { objectName: 'ground'; SkinButton { skin: TextButtonSkinLoginLater {} } }", "ground"},
+    };
+    Stage stage;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.qml.toStdString());
+        stage.show(row.qml);
+        QQuickItem *ring = stage.item("focusRing");
+        QList<QColor> tones;
+        for (const QQuickItem *tone : QList{ring} + ring->childItems())
+            tones.append(tone->property("border").value<QObject *>()->property("color").value<QColor>());
+        const QColor ground = colourOf(stage, row.ground);
+        double best = 0;
+        for (const QColor &tone : tones)
+            best = std::max(best, contrast(tone, ground));
+        EXPECT_GE(best, ringContrast) << ground.name().toStdString();
+        for (const QColor &tone : tones.mid(1))
+            EXPECT_GE(contrast(tone, tones.first()), ringContrast);
     }
 }
 

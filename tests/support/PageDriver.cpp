@@ -3,6 +3,7 @@
 #include "platform/TextCodecs.h"
 
 #include <QQmlEngine>
+#include <QRegularExpression>
 
 namespace {
 
@@ -52,6 +53,15 @@ bool PageDriver::has(const QString &selector) const
 QString PageDriver::textOf(const QString &selector) const
 {
     return evaluate(selector, "element.textContent").toString();
+}
+
+QColor PageDriver::colourOf(const QString &selector, const QString &property) const
+{
+    const QString style =
+        evaluate(selector, "element.ownerDocument.defaultView.getComputedStyle(element)." + property)
+            .toString();
+    const QStringList channels = QString(style).remove(QRegularExpression("[^0-9.,]")).split(',');
+    return QColor(channels.value(0).toInt(), channels.value(1).toInt(), channels.value(2).toInt());
 }
 
 std::optional<QPointF> PageDriver::placeOf(const QString &selector) const

@@ -19,6 +19,8 @@ public:
     void awaitElement(const QString &selector) const;
     bool has(const QString &selector) const;
     QString textOf(const QString &selector) const;
+    /// A colour of the element's style as the page computes it, such as "color" or "backgroundColor".
+    QColor colourOf(const QString &selector, const QString &property) const;
 
     /// The middle of the element in the window, when it is on the page that is shown.
     std::optional<QPointF> placeOf(const QString &selector) const;
