@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSaveFile>
 
@@ -44,6 +45,18 @@ bool copy(const QString &source, const QString &destination)
             return false;
     }
     return to.commit();
+}
+
+QString copyTree(const QString &from, const QString &to)
+{
+    const QDir root(from);
+    for (QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString source = files.next(), destination = to + '/' + root.relativeFilePath(source);
+        if (!copy(source, destination))
+            return destination;
+    }
+    return {};
 }
 
 bool exchange(const QString &first, const QString &second)

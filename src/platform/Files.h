@@ -12,6 +12,9 @@ namespace Files {
 std::optional<QByteArray> read(const QString &path);
 bool write(const QString &path, const QByteArray &content);
 bool copy(const QString &source, const QString &destination);
+/// Copies every file below a folder, hidden ones too, to the same place below another. Empty, or the copy
+/// that could not be written.
+QString copyTree(const QString &from, const QString &to);
 
 /// Lets two existing files or folders trade places in one step. False where the system cannot do that.
 bool exchange(const QString &first, const QString &second);

@@ -11,8 +11,6 @@
 #include "store/SqliteBrelo.h"
 #include "store/StorageLayout.h"
 
-#include <QDirIterator>
-
 namespace {
 
 /// Time for the logout page, and for the web engine, which saves a change to its cookies up to 30 s later.
@@ -123,13 +121,9 @@ void LocalData::copyFromApdToApsForAndroid(const QString &folder)
     const QDir shipped(m_installFolder + '/' + BreloData::getEpubDocRoot());
     if (!shipped.exists(folder))
         failFirstRun("the installation is incomplete: " + shipped.filePath(folder) + " is missing");
-    for (QDirIterator files(shipped.filePath(folder), QDir::Files | QDir::Hidden,
-                            QDirIterator::Subdirectories);
-         files.hasNext();) {
-        const QString source = files.next();
-        const QString copy = m_app.storage().firstRunStaging() + '/' + shipped.relativeFilePath(source);
-        if (!Files::copy(source, copy))
-            failFirstRun("cannot write " + copy);
-    }
+    if (const QString failed =
+            Files::copyTree(shipped.filePath(folder), m_app.storage().firstRunStaging() + '/' + folder);
+        !failed.isEmpty())
+        failFirstRun("cannot write " + failed);
     shellLog().info("copyFromApdToApsForAndroid", folder);
 }

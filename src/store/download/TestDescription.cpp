@@ -6,7 +6,6 @@
 #include "store/SharedData.h"
 #include "store/SqliteBrelo.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
 
 namespace {
@@ -16,18 +15,6 @@ const Logger logger("DownloadUnzip");
 
 /// Each test searches tables that have no index, and the event loop waits meanwhile.
 constexpr qsizetype mostRows = 10'000;
-
-/// Copies what a folder holds, if it exists, into another.
-bool copyContent(const QString &from, const QString &to)
-{
-    for (QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-         files.hasNext();) {
-        const QString file = files.next();
-        if (!Files::copy(file, to + file.mid(from.size())))
-            return false;
-    }
-    return true;
-}
 
 qsizetype rowCount(const pugi::xml_document &description)
 {
@@ -60,7 +47,8 @@ bool TestDescription::copyBadgeFiles(const QString &bookFolder, const QString &s
 {
     if (!hasWork())
         return true;
-    if (const auto folder = m_storage.badgeFolder(m_contentID); folder && !copyContent(*folder, stagedFolder))
+    if (const auto folder = m_storage.badgeFolder(m_contentID);
+        folder && !Files::copyTree(*folder, stagedFolder).isEmpty())
         return false;
     for (const char *picture : {"badgeicon", "badgeiconblank"}) {
         if (const auto copy = m_storage.badgeFile(m_contentID, fileName(picture)))
