@@ -5,7 +5,13 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 using testing::Not;
 
@@ -133,6 +139,52 @@ TEST_F(Framing, AnswersNothingAfterARequestThatAskedToClose)
     EXPECT_TRUE(client.closesWithoutMore());
 }
 
+/// A peer on the system's own calls, which sends all before it reads, and closes only when it goes.
+class RawPeer
+{
+public:
+    explicit RawPeer(quint16 port) : m_descriptor(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(m_descriptor, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    }
+    RawPeer(const RawPeer &) = delete;
+    RawPeer &operator=(const RawPeer &) = delete;
+    ~RawPeer() { ::close(m_descriptor); }
+
+    /// Sends every byte, while the server has its turns.
+    void send(QByteArrayView bytes)
+    {
+        ssize_t count = 0;
+        EXPECT_TRUE(waitFor([&] {
+            count = ::send(m_descriptor, bytes.data(), size_t(bytes.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+            bytes = bytes.sliced(std::max(count, ssize_t(0)));
+            return bytes.isEmpty() || (count < 0 && errno != EAGAIN);
+        }));
+        EXPECT_TRUE(bytes.isEmpty()) << std::strerror(errno);
+    }
+    /// What arrives until the server ends its output.
+    QByteArray receiveToEnd()
+    {
+        QByteArray received;
+        ssize_t count = 0;
+        EXPECT_TRUE(waitFor([&] {
+            std::array<char, 64 << 10> bytes;
+            while ((count = ::recv(m_descriptor, bytes.data(), bytes.size(), MSG_DONTWAIT)) > 0)
+                received.append(bytes.data(), count);
+            return count == 0 || errno != EAGAIN;
+        }));
+        EXPECT_EQ(count, 0) << std::strerror(errno) << " after " << received.size() << " bytes";
+        return received;
+    }
+
+private:
+    int m_descriptor;
+};
+
 class Connection : public ServerFixture
 {
 protected:
@@ -174,36 +226,81 @@ TEST_F(Connection, AnswersInFullWhatWasAskedBeforeThePeerEndedItsInput)
     EXPECT_TRUE(waitFor([&] { return listener.findChildren<PeerSocket *>().isEmpty(); }));
 }
 
+TEST_F(Connection, SendsAClosingReplyWholeThoughInputWaitsUnread)
+{
+    const QByteArray content = addLongFile("big.bin", 3 << 20);
+    const struct {
+        QByteArray bytes;
+        QByteArray status, body;
+    } cases[]{
+        {request("/big.bin", "Connection: close\r\n") + request("/a.txt").repeated(10000), "200", content},
+        {request("/", "Content-Length: 2000000\r\n", "POST") + QByteArray(2000000, 'b'), "413", ""},
+        {QByteArray(300 << 10, 'x'), "400", ""},
+    };
+    for (const auto &[bytes, status, body] : cases) {
+        SCOPED_TRACE(status.toStdString());
+        {
+            RawPeer peer(listener.localPort());
+            peer.send(bytes);
+            const QByteArray reply = peer.receiveToEnd();
+            EXPECT_TRUE(reply.startsWith("HTTP/1.1 " + status));
+            EXPECT_TRUE(reply.endsWith("\r\n\r\n" + body));
+        }
+        EXPECT_TRUE(waitFor([&] { return listener.findChildren<PeerSocket *>().isEmpty(); }));
+    }
+
+    // A peer that does not close is let go after the time-out.
+    RawPeer peer(listener.localPort());
+    peer.send(request("/a.txt", "Connection: close\r\n"));
+    EXPECT_TRUE(peer.receiveToEnd().endsWith("alpha"));
+    EXPECT_EQ(listener.findChildren<PeerSocket *>().size(), 1);
+    clock.advance(ServerLimits::requestTimeout);
+    EXPECT_TRUE(waitFor([&] { return listener.findChildren<PeerSocket *>().isEmpty(); }));
+}
+
 TEST_F(Connection, IsClosedWhenItCompletesNoRequestWithinTheTimeOut)
 {
     const QByteArray content = addLongFile("long.mp4", 24 << 20);
-    Client silent = connect(), halfway = connect(), asking = connect(), reading = connect();
+    Client silent = connect(), halfway = connect(), asking = connect(), reading = connect(),
+           stopping = connect();
     halfway.send("GET /a.txt HTTP/1.1\r\n");
     EXPECT_EQ(asking.ask(request("/a.txt")).body, "alpha");
-    reading.socket.setReadBufferSize(64 << 10);
-    reading.send(request("/long.mp4"));
+    for (Client *client : {&reading, &stopping}) {
+        client->socket.setReadBufferSize(64 << 10);
+        client->send(request("/long.mp4"));
+    }
 
     clock.advance(ServerLimits::requestTimeout);
     EXPECT_TRUE(silent.closesWithoutMore());
     EXPECT_TRUE(halfway.closesWithoutMore());
     EXPECT_EQ(asking.socket.state(), QAbstractSocket::ConnectedState);
+    reading.take(content.size() / 2);
     clock.advance(ServerLimits::requestTimeout);
     EXPECT_TRUE(asking.closesWithoutMore());
 
-    // A reply that is being taken is not cut.
+    // A reply counts while its peer takes bytes of it, however slowly; one whose peer has stopped is cut.
     EXPECT_EQ(reading.receive().body, content);
+    clock.advance(ServerLimits::requestTimeout);
+    EXPECT_LT(stopping.receive().body.size(), content.size());
+    EXPECT_EQ(stopping.socket.state(), QAbstractSocket::UnconnectedState);
     clock.advance(ServerLimits::requestTimeout);
     EXPECT_TRUE(reading.closesWithoutMore());
 }
 
-TEST_F(Connection, BeyondTheBoundTheOneIdleLongestMakesRoom)
+TEST_F(Connection, BeyondTheBoundOneThatLingersAndThenTheOneIdleLongestMakeRoom)
 {
     std::vector<std::unique_ptr<Client>> clients;
-    for (int count = 0; count < ServerLimits::connectionLimit; ++count)
+    for (int count = 1; count < ServerLimits::connectionLimit; ++count)
         clients.push_back(std::make_unique<Client>(listener.localPort()));
+    RawPeer lingering(listener.localPort());
+    lingering.send(request("/a.txt", "Connection: close\r\n"));
+    EXPECT_TRUE(lingering.receiveToEnd().endsWith("alpha"));
     EXPECT_EQ(clients[0]->ask(request("/a.txt")).body, "alpha");
+    EXPECT_EQ(listener.findChildren<PeerSocket *>().size(), ServerLimits::connectionLimit);
 
-    EXPECT_EQ(get("/a.txt").body, "alpha");
+    Client first = connect(), second = connect();
+    EXPECT_EQ(first.ask(request("/a.txt")).body, "alpha");
+    EXPECT_EQ(second.ask(request("/a.txt")).body, "alpha");
     EXPECT_TRUE(clients[1]->closesWithoutMore());
     EXPECT_EQ(clients[0]->ask(request("/a.txt")).body, "alpha");
     EXPECT_EQ(clients[2]->ask(request("/a.txt")).body, "alpha");

@@ -61,6 +61,11 @@ Reply Client::ask(const QByteArray &request)
     return receive(!request.startsWith("HEAD"));
 }
 
+void Client::take(qsizetype size)
+{
+    await([&] { return m_received.size() >= size; });
+}
+
 bool Client::closesWithoutMore()
 {
     return !await([&] { return !m_received.isEmpty(); }) &&

@@ -50,6 +50,8 @@ public:
     void send(const QByteArray &bytes);
     Reply receive(bool withBody = true);
     Reply ask(const QByteArray &request);
+    /// Takes in at least `size` bytes, and keeps them for receive.
+    void take(qsizetype size);
     /// Waits for the server to close the connection; false when more bytes came first.
     bool closesWithoutMore();
 

@@ -59,7 +59,9 @@ HttpConnection::HttpConnection(qintptr descriptor, Clock &clock, QObject *parent
 {
     // One check in each span, not a timer for each request: a busy connection answers thousands a second.
     m_watch.startRepeating(ServerLimits::requestTimeout, [this] {
-        if (!std::exchange(m_answered, false) && !isSending())
+        const qint64 sent = m_socket->bytesSent();
+        const bool taken = std::exchange(m_sentAtCheck, sent) != sent; // a reply moves only while it is read
+        if (!std::exchange(m_answered, false) && !taken)
             dispose();
     });
     connect(m_socket, &PeerSocket::readyRead, this, &HttpConnection::onSocketData);
@@ -78,8 +80,18 @@ void HttpConnection::send(QByteArray head, HttpBody body)
 void HttpConnection::closeWhenSent()
 {
     m_closing = true;
-    if (m_socket && m_unsent.size() == 0 && m_socket->bytesToWrite() == 0)
-        dispose();
+    if (!m_socket || isSending())
+        return;
+    if (!std::exchange(m_lingering, true)) {
+        // Closed while bytes of the peer wait unread, the socket would be reset, and the end of the reply
+        // that the system still holds lost. So the output ends, and the input is dropped until the peer
+        // closes or the time-out passes.
+        m_socket->endOutput();
+        m_buffer.clear();
+        m_pending.reset();
+        m_watch.start(ServerLimits::requestTimeout, [this] { dispose(); });
+    }
+    discardInput();
 }
 
 void HttpConnection::dispose()
@@ -131,6 +143,18 @@ void HttpConnection::fetchRequestStream()
     }
 }
 
+void HttpConnection::discardInput()
+{
+    for (int turn = 0; turn < piecesPerTurn; ++turn) {
+        if (m_socket->read(readAhead).isEmpty()) {
+            if (m_socket->atEnd() || !m_socket->isOpen())
+                dispose();
+            return;
+        }
+    }
+    m_socket->notifyWhenReadable(); // the event loop gets its turn while a peer goes on sending
+}
+
 /// The next request once it is complete. Throws when the input is malformed.
 std::optional<HttpRequest> HttpConnection::takeRequest()
 {
@@ -171,7 +195,7 @@ void HttpConnection::handleRequest(const HttpRequest &request)
     m_answered = true;
     HttpResponse response(*this, &request);
     response.setConnection(request.connection());
-    emit handle({m_socket, request, response});
+    emit handle({request, response});
 }
 
 void HttpConnection::refuse(int status, const char *reason)

@@ -10,7 +10,8 @@
 
 /// One client: cuts its bytes into requests and sends the replies in their order. The next request is read
 /// only when the last reply has left, so a peer that does not read costs no memory. The end of the peer's
-/// input ends the reading: the replies asked for before it are sent whole, then the connection closes.
+/// input ends the reading: the replies asked for before it are sent whole, then the connection closes. A
+/// connection that closes on its own ends its output after the last reply and lingers until its peer closes.
 ///
 /// Once disposed the connection deletes itself, but never while it is handling a request.
 class HttpConnection : public QObject
@@ -26,12 +27,15 @@ public:
 
     /// Starts to send a reply. Throws SocketError when the socket is gone.
     void send(QByteArray head, HttpBody body);
-    /// Answers no further request, and closes the socket when the present reply has left.
+    /// Answers no further request. Once the present reply has left, it ends the output and drops the input
+    /// until the peer closes or the time-out passes, then closes the socket.
     void closeWhenSent();
     /// Closes the socket at once and drops what is buffered.
     void dispose();
     /// A reply is on its way.
     bool isSending() const { return m_unsent.size() > 0 || (m_socket && m_socket->bytesToWrite() > 0); }
+    /// All replies have left; only the peer's close is awaited.
+    bool isLingering() const { return m_lingering && m_socket; }
 
 signals:
     /// The receiver answers the request before it returns, and throws nothing.
@@ -43,6 +47,7 @@ private:
     void fetchRequestStream();
     std::optional<HttpRequest> takeRequest();
     void handleRequest(const HttpRequest &request);
+    void discardInput();
     void refuse(int status, const char *reason);
     void writePiece(QByteArray piece = {});
     bool sendRest();
@@ -53,7 +58,9 @@ private:
     qint64 m_bodyLeft = 0;
     HttpBody m_unsent;
     bool m_closing = false;
+    bool m_lingering = false;
     bool m_working = false;
     Timer m_watch;
-    bool m_answered = false; ///< a request has been completed since the last check
+    bool m_answered = false;  ///< a request has been completed since the last check
+    qint64 m_sentAtCheck = 0; ///< the bytes that the socket had sent at the last check
 };

@@ -107,9 +107,11 @@ void HttpListener::onClose()
 void HttpListener::onConnect(qintptr descriptor)
 {
     if (m_connections.size() >= ServerLimits::connectionLimit) {
-        // The list runs from the connection that has waited longest to the one that was served last.
-        const auto waiting =
-            std::ranges::find_if(m_connections, [](auto *listed) { return !listed->isSending(); });
+        // One that only awaits its peer's close goes first. The list runs from the connection that has waited
+        // longest to the one that was served last.
+        auto waiting = std::ranges::find_if(m_connections, &HttpConnection::isLingering);
+        if (waiting == m_connections.end())
+            waiting = std::ranges::find_if(m_connections, [](auto *listed) { return !listed->isSending(); });
         (waiting != m_connections.end() ? *waiting : m_connections.first())->dispose();
     }
     auto *connection = new HttpConnection(descriptor, m_clock, this);

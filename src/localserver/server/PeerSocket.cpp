@@ -85,6 +85,12 @@ void PeerSocket::notifyWhenWritable()
         m_writable->setEnabled(true);
 }
 
+void PeerSocket::notifyWhenReadable()
+{
+    if (isOpen())
+        m_readable->setEnabled(true);
+}
+
 void PeerSocket::endOutput()
 {
     if (isOpen())
@@ -123,9 +129,10 @@ bool PeerSocket::sendUnsent()
 {
     while (!m_unsent.isEmpty()) {
         const qint64 count = ::send(m_descriptor, m_unsent.constData(), size_t(m_unsent.size()), sendFlags);
-        if (count > 0)
+        if (count > 0) {
             m_unsent.remove(0, count);
-        else if (count < 0 && wouldBlock())
+            m_sent += count;
+        } else if (count < 0 && wouldBlock())
             return true;
         else if (count == 0 || errno != EINTR)
             return close(), false;

@@ -30,9 +30,13 @@ public:
     bool write(QByteArray bytes);
     /// The bytes that write has kept.
     qint64 bytesToWrite() const { return m_unsent.size(); }
+    /// All the bytes that the system has taken so far.
+    qint64 bytesSent() const { return m_sent; }
     /// bytesWritten tells once when the system takes bytes again, so that a long reply lets others have a
     /// turn.
     void notifyWhenWritable();
+    /// readyRead tells once when bytes wait, also when the last read found some.
+    void notifyWhenReadable();
     /// Ends the output, after the kept bytes; the peer may go on sending.
     void endOutput();
     void close();
@@ -52,5 +56,6 @@ private:
     int m_descriptor;
     std::unique_ptr<QSocketNotifier> m_readable, m_writable;
     QByteArray m_unsent;
+    qint64 m_sent = 0;
     bool m_atEnd = false;
 };

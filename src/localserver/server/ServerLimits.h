@@ -12,8 +12,9 @@ namespace ServerLimits {
 constexpr qsizetype headLimit = 8192;
 /// No endpoint reads a body: one up to this length is dropped as it arrives, a longer one refused with 413.
 constexpr qint64 bodyLimit = 64 << 10;
-/// A connection that completes no request within such a span, and is not sending a reply, is closed. A
-/// reader's connection waits between pages; a stalled one frees its place.
+/// A connection that completes no request within such a span, and whose peer takes no byte of a reply in it,
+/// is closed; one that has ended its output waits as long for its peer to close. A reader's connection waits
+/// between pages; a stalled one frees its place.
 constexpr Clock::Duration requestTimeout = 15s;
 /// The connections held at once. A web engine opens six to a host; a new one beyond the bound takes the
 /// place of the one that has waited longest.
