@@ -8,9 +8,10 @@
 
 namespace {
 
-// WCAG 2.1 AA: body text, and what a control that is off must keep.
+// WCAG 2.1 AA: body text, what a control that is off must keep, and a mark that carries meaning.
 constexpr double textContrast = 4.5;
 constexpr double offContrast = 3;
+constexpr double markContrast = 3;
 // And what a focus ring needs against what adjoins it.
 constexpr double ringContrast = 3;
 
@@ -157,6 +158,42 @@ TEST(ContrastTest, QuietLetteringReadsOnEveryGroundOfTheBackdropAndOnCards)
             EXPECT_GE(contrast(colour, worst), textContrast)
                 << lettering.toStdString() << ' ' << colour.name().toStdString() << " on "
                 << worst.name().toStdString();
+        }
+    }
+}
+
+// A mark of the result screen's rows carries the result: the mark stands out from its row, plain or marked as
+// the caret row, and its symbol from the mark. The symbol is the colour of the mark's picture that stands out
+// most from its most common one.
+TEST(ContrastTest, RightAndWrongMarksShowOnTheResultRows)
+{
+    Stage stage;
+    QQuickItem *list =
+        stage.show("ListView { width: 375; height: 300; delegate: RecTestResultListIconItemRen {} "
+                   "model: [{ queNum: '0', icon: 'correct', correctStr: '1', ansStr: '1' }, "
+                   "{ queNum: '1', icon: 'incorrect', correctStr: '1', ansStr: '2' }] }");
+    const QList marks = stage.findAll("recTestResultListIconItemRen/iconDisplay");
+    ASSERT_EQ(marks.size(), 2);
+    for (const int caret : {-1, 0, 1}) {
+        list->setProperty("currentIndex", caret);
+        for (const QQuickItem *mark : marks) {
+            const QString source = mark->property("source").toUrl().path();
+            SCOPED_TRACE(source.toStdString());
+            const QHash<QRgb, int> colours = opaqueColours(QImage(':' + source));
+            ASSERT_FALSE(colours.isEmpty());
+            const QColor disc =
+                (*std::max_element(colours.keyValueBegin(), colours.keyValueEnd(), [](auto one, auto other) {
+                    return one.second < other.second;
+                })).first;
+            const QColor row = mark->parentItem()->property("color").value<QColor>();
+            EXPECT_GE(contrast(disc, row), markContrast)
+                << disc.name().toStdString() << " on " << row.name().toStdString();
+            QColor symbol = disc;
+            for (const QRgb colour : colours.keys())
+                if (contrast(colour, disc) > contrast(symbol, disc))
+                    symbol = colour;
+            EXPECT_GE(contrast(symbol, disc), markContrast)
+                << symbol.name().toStdString() << " on " << disc.name().toStdString();
         }
     }
 }
