@@ -8,7 +8,7 @@ QtObject {
     readonly property color ground: "#F7F8FA"
     readonly property color card: "#FFFFFF"
     readonly property color ink: "#333333"
-    readonly property color mutedInk: "#6B7480"
+    readonly property color mutedInk: "#676F7B"
     readonly property color line: "#E3E7EC"
     readonly property color blue: "#2CA6E0" // right answers and accents, never under lettering
     // Blue lettering on a light ground, and the ground of white lettering: headers and filled buttons.

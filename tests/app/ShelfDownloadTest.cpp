@@ -103,7 +103,8 @@ TEST_F(ShelfDownloadTest, ATapOnAListedBookTakesThePopupThroughItsStages)
     EXPECT_EQ(online().historySteps, -1);
 }
 
-TEST_F(ShelfDownloadTest, EveryFailureEndsOnCancelAndLeavesThePopupFitForTheNextBook)
+// An error text stops the busy indicator: nothing runs any longer.
+TEST_F(ShelfDownloadTest, EveryFailureStopsTheBusyIndicatorEndsOnCancelAndLeavesThePopupFitForTheNextBook)
 {
     const std::pair<QString, QString> cases[] = {
         {web.address("/notes.pdf"), "Error: File Not ePub format."},
@@ -116,7 +117,7 @@ TEST_F(ShelfDownloadTest, EveryFailureEndsOnCancelAndLeavesThePopupFitForTheNext
             clock.advance(DownloadUnzip::unpackDelay);
             return popup().startsWith("Error");
         }));
-        EXPECT_EQ(popup(), text + " [CANCEL] busy");
+        EXPECT_EQ(popup(), text + " [CANCEL]");
         pressButton();
         EXPECT_EQ(popup(), "closed");
     }

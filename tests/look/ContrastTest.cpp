@@ -4,11 +4,14 @@
 
 #include <QRegularExpression>
 
+#include <tuple>
+
 namespace {
 
-// WCAG 2.1 AA: body text, and what a control that is off must keep.
+// WCAG 2.1 AA: body text, what a control that is off must keep, and a mark that carries meaning.
 constexpr double textContrast = 4.5;
 constexpr double offContrast = 3;
+constexpr double markContrast = 3;
 // And what a focus ring needs against what adjoins it.
 constexpr double ringContrast = 3;
 
@@ -17,14 +20,36 @@ QColor colourOf(const Stage &stage, const QString &name, const char *property = 
     return stage.value(name, property).value<QColor>();
 }
 
-/// The fill of the rounded rectangle that a login picture draws.
-QColor groundOf(const QString &picture)
+/// The fill of the first element of a kind in a picture: the rounded rectangle of a login picture, the
+/// lettering of a picture that carries words.
+QColor fillOf(const QString &picture, const QString &element = "rect")
 {
     QFile file(":/Brelo/components/parva/assets/images/" + picture);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << picture.toStdString();
-    const auto match = QRegularExpression(R"re(<rect [^>]*fill="(#[0-9A-Fa-f]+)")re").match(file.readAll());
+    const auto match = QRegularExpression(QString(R"re(<%1 [^>]*fill="(#[0-9A-Fa-f]+)")re").arg(element))
+                           .match(file.readAll());
     EXPECT_TRUE(match.hasMatch()) << picture.toStdString();
     return QColor(match.captured(1));
+}
+
+/// The colours of a picture's opaque pixels, with how many pixels have each.
+QHash<QRgb, int> opaqueColours(const QImage &picture)
+{
+    QHash<QRgb, int> counts;
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (const QRgb pixel = pixels.pixel(x, y); qAlpha(pixel) == 255)
+                ++counts[pixel];
+    return counts;
+}
+
+/// The one of `grounds` against which `colour` stands out least.
+QColor worstGround(const QColor &colour, const QList<QRgb> &grounds)
+{
+    return *std::min_element(grounds.begin(), grounds.end(), [&](QRgb one, QRgb other) {
+        return contrast(colour, one) < contrast(colour, other);
+    });
 }
 
 } // namespace
@@ -104,7 +129,71 @@ TEST(ContrastTest, LoginLetteringReadsOnBothFramesOfItsPicture)
         const QColor lettering = colourOf(stage, "labelDisplay");
         for (const char *frame : {"_1.svg", "_2.svg"}) {
             const QString picture = "login_" + provider.toLower() + frame;
-            EXPECT_GE(contrast(groundOf(picture), lettering), textContrast) << picture.toStdString();
+            EXPECT_GE(contrast(fillOf(picture), lettering), textContrast) << picture.toStdString();
+        }
+    }
+}
+
+// Quiet lettering (captions, hints on empty screens, section headings) and the lettering drawn into pictures
+// stand on the backdrop, pale bands and all, wherever a screen puts them, and on white cards.
+TEST(ContrastTest, QuietLetteringReadsOnEveryGroundOfTheBackdropAndOnCards)
+{
+    for (const auto &[name, metrics, size] : {std::tuple{"phone", Device::phone, QSize(375, 667)},
+                                              {"tablet", Device::tablet, QSize(768, 1024)},
+                                              {"desktop", Device::desktop, QSize(1280, 800)}}) {
+        SCOPED_TRACE(name);
+        Stage stage(metrics, size);
+        stage.show("Backdrop { anchors.fill: parent; "
+                   "Card { objectName: 'card'; visible: false } "
+                   "PlainText { objectName: 'quiet'; visible: false; color: Theme.mutedInk } }");
+        QList<QRgb> grounds = opaqueColours(stage.finishedFrame()).keys();
+        grounds.append(colourOf(stage, "card").rgb());
+        const std::pair<QString, QColor> letterings[] = {
+            {"quiet ink", colourOf(stage, "quiet")},
+            {"icon_Loginlater.svg", fillOf("icon_Loginlater.svg", "text")},
+            {"title_Connectvia.svg", fillOf("title_Connectvia.svg", "text")},
+        };
+        for (const auto &[lettering, colour] : letterings) {
+            const QColor worst = worstGround(colour, grounds);
+            EXPECT_GE(contrast(colour, worst), textContrast)
+                << lettering.toStdString() << ' ' << colour.name().toStdString() << " on "
+                << worst.name().toStdString();
+        }
+    }
+}
+
+// A mark of the result screen's rows carries the result: the mark stands out from its row, plain or marked as
+// the caret row, and its symbol from the mark. The symbol is the colour of the mark's picture that stands out
+// most from its most common one.
+TEST(ContrastTest, RightAndWrongMarksShowOnTheResultRows)
+{
+    Stage stage;
+    QQuickItem *list =
+        stage.show("ListView { width: 375; height: 300; delegate: RecTestResultListIconItemRen {} "
+                   "model: [{ queNum: '0', icon: 'correct', correctStr: '1', ansStr: '1' }, "
+                   "{ queNum: '1', icon: 'incorrect', correctStr: '1', ansStr: '2' }] }");
+    const QList marks = stage.findAll("recTestResultListIconItemRen/iconDisplay");
+    ASSERT_EQ(marks.size(), 2);
+    for (const int caret : {-1, 0, 1}) {
+        list->setProperty("currentIndex", caret);
+        for (const QQuickItem *mark : marks) {
+            const QString source = mark->property("source").toUrl().path();
+            SCOPED_TRACE(source.toStdString());
+            const QHash<QRgb, int> colours = opaqueColours(QImage(':' + source));
+            ASSERT_FALSE(colours.isEmpty());
+            const QColor disc =
+                (*std::max_element(colours.keyValueBegin(), colours.keyValueEnd(), [](auto one, auto other) {
+                    return one.second < other.second;
+                })).first;
+            const QColor row = mark->parentItem()->property("color").value<QColor>();
+            EXPECT_GE(contrast(disc, row), markContrast)
+                << disc.name().toStdString() << " on " << row.name().toStdString();
+            QColor symbol = disc;
+            for (const QRgb colour : colours.keys())
+                if (contrast(colour, disc) > contrast(symbol, disc))
+                    symbol = colour;
+            EXPECT_GE(contrast(symbol, disc), markContrast)
+                << symbol.name().toStdString() << " on " << disc.name().toStdString();
         }
     }
 }

@@ -2,7 +2,7 @@ import Brelo
 import QtQuick
 
 // Everything that the window shows beneath the web views, from back to front.
-Rectangle {
+Backdrop {
     id: stage
 
     required property Screens screens
@@ -10,13 +10,7 @@ Rectangle {
 
     objectName: "brelo_bg"
     anchors.fill: parent
-    color: Theme.ground
 
-    Picture {
-        anchors.fill: parent
-        fillMode: Image.PreserveAspectCrop
-        source: Theme.image("background.svg")
-    }
     // Behind the system's status bar, where no header covers it.
     Rectangle {
         width: parent.width

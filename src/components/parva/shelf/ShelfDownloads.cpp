@@ -12,7 +12,9 @@ ShelfDownloads::ShelfDownloads(AppRoot &app, mybook_alertMsg &popup)
     connect(&m_queue, &DownloadQueue::unzipping, this, &ShelfDownloads::mybook_download_progressHandler2);
     connect(&m_queue, &DownloadQueue::completed, this, &ShelfDownloads::mybook_download_completeHandler);
     connect(&m_queue, &DownloadQueue::failed, this, [this](const QString &text) {
-        report(text, "CANCEL");
+        // Nothing runs any longer, so the busy indicator stops.
+        if (latestIsRunning())
+            m_popup.showFailed(text, "CANCEL");
         --m_unfinished;
     });
 }
