@@ -44,6 +44,25 @@ QHash<QRgb, int> opaqueColours(const QImage &picture)
     return counts;
 }
 
+/// A round mark and the symbol on it: the most common colour of its picture, and the colour that stands out
+/// most from that one.
+std::pair<QColor, QColor> discAndSymbol(const QImage &picture)
+{
+    const QHash<QRgb, int> colours = opaqueColours(picture);
+    EXPECT_FALSE(colours.isEmpty());
+    if (colours.isEmpty())
+        return {};
+    const QColor disc =
+        (*std::max_element(colours.keyValueBegin(), colours.keyValueEnd(), [](auto one, auto other) {
+            return one.second < other.second;
+        })).first;
+    QColor symbol = disc;
+    for (const QRgb colour : colours.keys())
+        if (contrast(colour, disc) > contrast(symbol, disc))
+            symbol = colour;
+    return {disc, symbol};
+}
+
 /// The one of `grounds` against which `colour` stands out least.
 QColor worstGround(const QColor &colour, const QList<QRgb> &grounds)
 {
@@ -179,21 +198,29 @@ TEST(ContrastTest, RightAndWrongMarksShowOnTheResultRows)
         for (const QQuickItem *mark : marks) {
             const QString source = mark->property("source").toUrl().path();
             SCOPED_TRACE(source.toStdString());
-            const QHash<QRgb, int> colours = opaqueColours(QImage(':' + source));
-            ASSERT_FALSE(colours.isEmpty());
-            const QColor disc =
-                (*std::max_element(colours.keyValueBegin(), colours.keyValueEnd(), [](auto one, auto other) {
-                    return one.second < other.second;
-                })).first;
+            const auto [disc, symbol] = discAndSymbol(QImage(':' + source));
             const QColor row = mark->parentItem()->property("color").value<QColor>();
             EXPECT_GE(contrast(disc, row), markContrast)
                 << disc.name().toStdString() << " on " << row.name().toStdString();
-            QColor symbol = disc;
-            for (const QRgb colour : colours.keys())
-                if (contrast(colour, disc) > contrast(symbol, disc))
-                    symbol = colour;
             EXPECT_GE(contrast(symbol, disc), markContrast)
                 << symbol.name().toStdString() << " on " << disc.name().toStdString();
         }
+    }
+}
+
+// The tick of a selected book stands inside a white rim of its own, over any cover; the empty box is that rim
+// with an outline. The tick of a finished task stands on the popup's white card.
+TEST(ContrastTest, TicksForSelectedAndDoneShowOnTheirGround)
+{
+    const QColor white = Qt::white;
+    for (const QString picture : {"thumb_checkSelected.png", "thumb_checkUp.png", "icon_checkmark.png"}) {
+        SCOPED_TRACE(picture.toStdString());
+        const auto [disc, symbol] =
+            discAndSymbol(QImage(":/Brelo/components/parva/assets/images/" + picture));
+        if (disc != white) {
+            EXPECT_GE(contrast(disc, white), markContrast) << disc.name().toStdString();
+        }
+        EXPECT_GE(contrast(symbol, disc), markContrast)
+            << symbol.name().toStdString() << " on " << disc.name().toStdString();
     }
 }
