@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Logger.h"
 #include "platform/TextCodecs.h"
+#include "store/AnswerKey.h"
 #include "store/SharedData.h"
 #include "store/SqliteBrelo.h"
 
@@ -130,7 +131,7 @@ bool TestDescription::initTestLog(const QString &testID, int passScore, pugi::xm
             const Row &row = stored[rows.first()];
             kept[rows.takeFirst()] = true;
             if (const QVariant answer = row.value("answer"); !Text::isMissing(answer))
-                values.insert("result", answer.toString() == correct ? "1" : "0");
+                values.insert("result", AnswerKey::isKeptRight(answer.toString(), correct) ? "1" : "0");
             return m_db.update("testLog", values, {{"seqNum", row.value("seqNum")}});
         }
         values.insert({{"contentID", m_contentID},
