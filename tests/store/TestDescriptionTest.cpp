@@ -39,11 +39,11 @@ TEST_F(TestDescriptionTest, ASecondDownloadKeepsAnswersAndBadgeState)
 {
     ASSERT_EQ(download("c1", course), "completed");
     db.execute("UPDATE testLog SET answer = 'mine'");
-    db.execute("UPDATE badgeTest SET result = 'passed'");
     db.updateBadgeStatus("c1", "passed");
     ASSERT_EQ(download("c1", course), "completed");
     EXPECT_THAT(table("badge", "status"), ElementsAre("passed"));
 
+    db.execute("UPDATE badgeTest SET result = 'passed'");
     db.updateBadgeInfo("c1", "baked", "date", "issuer", "url", "criteria", "assertion");
     Files::write(*storage.badgeFile("c1", "badge.png"), "as baked");
     ASSERT_EQ(download("c1", {.identifier = "new", .testDescription = TestBook::twoTests()}), "completed");
@@ -117,7 +117,7 @@ TEST_F(TestDescriptionTest, ACorrectedCourseJudgesTheKeptAnswersByItsNewKey)
                 ElementsAre("t1|q1|3|z|80|NULL|'a'|'0'|2|'first'", "t1|q3|1|x|80|NULL|'x'|'1'|2|'first'",
                             "t1|q4|2|d|80|NULL|NULL|NULL|0|NULL", "t3|q1|1|k|0|NULL|NULL|NULL|0|NULL"));
     EXPECT_THAT(table("badgeTest", "testID result score passScore"),
-                ElementsAre("t1|passed|67|80", "t3|NA|0|0"));
+                ElementsAre("t1|failed|33|80", "t3|NA|0|0"));
     EXPECT_THAT(table("badge", "status"), ElementsAre("passed"));
 }
 

@@ -6,6 +6,7 @@
 #include "store/AnswerKey.h"
 #include "store/SharedData.h"
 #include "store/SqliteBrelo.h"
+#include "store/TestScore.h"
 
 #include <QFileInfo>
 
@@ -81,7 +82,10 @@ bool TestDescription::insertRows(const QString &bookID) const
     const auto initTest = [&](pugi::xml_node test) {
         const QString testID = testIDs.emplace_back(Xml::attribute(test, "id"));
         const int passScore = Text::asInt(Xml::attribute(test, "passScore"));
-        return initTestLog(testID, passScore, test) && initBadgeTest(testID, passScore, now);
+        if (!initTestLog(testID, passScore, test) || !initBadgeTest(testID, passScore, now))
+            return false;
+        scoreAgain(testID);
+        return true;
     };
     return initBadge(bookID, now) &&
            std::ranges::all_of(Xml::children(m_document.document_element(), {Xml::opfNamespace, "Test"}),
@@ -158,6 +162,17 @@ bool TestDescription::initBadgeTest(const QString &testID, int passScore, const 
     row.insert(
         {{"result", "NA"}, {"score", 0}, {"tryNum", 0}, {"passScore", passScore}, {"createDate", now}});
     return m_db.insert("badgeTest", row);
+}
+
+/// A test that has been scored is scored again by the new key and pass score; one not yet taken stays so.
+void TestDescription::scoreAgain(const QString &testID) const
+{
+    const Row key{{"contentID", m_contentID}, {"testID", testID}};
+    if (!m_db.query("SELECT 1 FROM badgeTest WHERE contentID = :contentID AND testID = :testID AND result IN "
+                    "('passed', 'failed') LIMIT 1",
+                    key)
+             .isNull())
+        TestScore::record(m_contentID, testID);
 }
 
 /// The questions and the result of a test that the description no longer lists.
