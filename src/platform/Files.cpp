@@ -5,9 +5,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <cstdio>
-#include <fcntl.h>
-
 namespace {
 
 bool openForWriting(QSaveFile &file)
@@ -57,18 +54,6 @@ QString copyTree(const QString &from, const QString &to)
             return destination;
     }
     return {};
-}
-
-bool exchange(const QString &first, const QString &second)
-{
-    [[maybe_unused]] const QByteArray one = QFile::encodeName(first), other = QFile::encodeName(second);
-#if defined(RENAME_EXCHANGE)
-    return renameat2(AT_FDCWD, one.constData(), AT_FDCWD, other.constData(), RENAME_EXCHANGE) == 0;
-#elif defined(RENAME_SWAP)
-    return renamex_np(one.constData(), other.constData(), RENAME_SWAP) == 0;
-#else
-    return false;
-#endif
 }
 
 } // namespace Files

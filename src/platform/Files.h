@@ -16,7 +16,4 @@ bool copy(const QString &source, const QString &destination);
 /// that could not be written.
 QString copyTree(const QString &from, const QString &to);
 
-/// Lets two existing files or folders trade places in one step. False where the system cannot do that.
-bool exchange(const QString &first, const QString &second);
-
 } // namespace Files

@@ -7,8 +7,9 @@
 DownloadQueue::DownloadQueue(const StorageLayout &storage, HttpClient &http, Clock &clock)
     : m_storage(storage), m_http(http), m_clock(clock), m_pause(clock)
 {
-    Staging(storage).recover();
+    // Before the recovery, which puts folders of its own into the trash
     emptyTrash(storage);
+    Staging(storage).recover();
 }
 
 void DownloadQueue::request(const QVariant &bookRecord)

@@ -16,7 +16,8 @@ public:
     /// Time for the shelf to show one book before the next download begins.
     static constexpr Clock::Duration pauseBetweenDownloads = 1s;
 
-    /// Also tidies up after a killed process: puts back a book that it was replacing, and empties the trash.
+    /// Also tidies up after a killed process: finishes or undoes the install of a book, drops what it had
+    /// staged, and empties the trash.
     DownloadQueue(const StorageLayout &storage, HttpClient &http, Clock &clock);
 
     /// Starts the download of a book record at once, or lets it wait its turn.

@@ -152,14 +152,14 @@ bool DownloadUnzip::shelve(const EpubPackage &package, const QString &bookID)
 
     SqliteBrelo &db = SqliteBrelo::getInstance();
     const QString bookIconPath = m_storage.relative(*m_storage.bookCover(bookID));
-    const bool shelved =
-        m_staging.install(bookID, HistoryRecord::downloadedBookID(contentID), contentID, [&] {
-            return db.transaction([&] {
-                return tests.insertRows(bookID) && HistoryRecord::swvEventmyHistory(m_record) &&
-                       HistoryRecord::markDownloaded(contentID, bookID, bookIconPath);
-            });
+    const Staging::Book book{.bookID = bookID,
+                             .contentID = contentID,
+                             .archiveName = _zipfilename,
+                             .formerBookID = HistoryRecord::downloadedBookID(contentID)};
+    return m_staging.install(book, [&](const QString &downloadDate) {
+        return db.transaction([&] {
+            return tests.insertRows(bookID) && HistoryRecord::swvEventmyHistory(m_record) &&
+                   HistoryRecord::markDownloaded(contentID, bookID, bookIconPath, downloadDate);
         });
-    if (shelved)
-        m_staging.finish(_zipfilename);
-    return shelved;
+    });
 }

@@ -1,8 +1,41 @@
 #include "store/DownloadFixture.h"
 
+#include "store/download/HistoryRecord.h"
+
 using testing::ElementsAre;
 
-using StagingTest = DownloadFixture;
+namespace {
+
+struct Killed {};
+
+class StagingTest : public DownloadFixture
+{
+protected:
+    /// Stages a new copy of a book and puts it in place, and then the process is killed: before the rows
+    /// are written, or after their transaction has committed.
+    void killInstall(const Staging::Book &book, bool rowsWritten)
+    {
+        const Staging killed(storage);
+        Files::write(killed.book() + "/OEBPS/Text/chapter.xhtml", "second");
+        Files::write(killed.cover(), "second cover");
+        Files::write(killed.badges() + "/badge.png", "second badge");
+        const auto record = [&](const QString &downloadDate) -> bool {
+            if (rowsWritten) {
+                db.transaction([&] {
+                    return HistoryRecord::swvEventmyHistory({{"contentID", book.contentID}}) &&
+                           HistoryRecord::markDownloaded(book.contentID, book.bookID,
+                                                         storage.relative(*storage.bookCover(book.bookID)),
+                                                         downloadDate) &&
+                           db.update("testLog", {{"correct", "second"}}, {{"contentID", book.contentID}});
+                });
+            }
+            throw Killed{};
+        };
+        EXPECT_THROW(killed.install(book, record), Killed);
+    }
+};
+
+} // namespace
 
 TEST_F(StagingTest, TheNextStartPutsBackABookThatWasMovedAsideAndEmptiesTheTrash)
 {
@@ -24,7 +57,10 @@ TEST_F(StagingTest, TheNextDownloadRemovesWhatAKilledOneLeft)
     Files::write(killed.placeForArchive("half.zip"), "PK");
     Files::write(killed.book() + "/mimetype", "");
     Files::write(killed.cover(), "");
-    killed.install("renamed", "0f3a", "c1", [] { return true; }); // in place, but never recorded
+    // in place, but never recorded
+    EXPECT_THROW(killed.install({"renamed", "c1", "half.zip", "0f3a"},
+                                [](const QString &) -> bool { throw Killed{}; }),
+                 Killed);
     Files::write(killed.book() + "/stale", "");
 
     ASSERT_EQ(download("c2", {.identifier = "next"}), "completed");
@@ -33,5 +69,82 @@ TEST_F(StagingTest, TheNextDownloadRemovesWhatAKilledOneLeft)
     EXPECT_THAT(names(storage.coverRoot()), ElementsAre("0f3a.png", "next.png", "tempbookicon.png"));
     EXPECT_FALSE(names(*storage.bookFolder("next")).contains("stale"));
     EXPECT_FALSE(QFileInfo::exists(storage.downloadStaging()));
+    EXPECT_TRUE(waitFor([&] { return names(storage.trash()).isEmpty(); }));
+}
+
+TEST_F(StagingTest, AfterAKillDuringAnInstallTheNextStartListsOneWholeCopy)
+{
+    const TestBook first{.chapter = "first", .testDescription = TestBook::twoTests()};
+    ASSERT_EQ(download("c1", first), "completed");
+    const QByteArray firstCover = cover("c1"), firstBadge = read("data/mybadges/c1/badge.png");
+    const struct {
+        Staging::Book book;
+        bool rowsWritten;
+        QByteArray chapter, cover, badge;
+        QString key;
+        QStringList content;
+    } cases[] = {
+        {{"0f3a", "c1", "course.epub", "0f3a"},
+         false,
+         "first",
+         firstCover,
+         firstBadge,
+         "a,b,c",
+         {"0f3a", "course.epub"}},
+        {{"0f3a", "c1", "course.epub", "0f3a"},
+         true,
+         "second",
+         "second cover",
+         "second badge",
+         "second",
+         {"0f3a", "course.epub"}},
+        {{"again", "c1", "course.epub", "0f3a"},
+         false,
+         "second",
+         "second cover",
+         "second badge",
+         "second",
+         {"0f3a", "course.epub"}},
+        {{"new", "c2", "new.epub"}, false, "(none)", "(none)", "(none)", "", {"0f3a", "course.epub"}},
+        {{"new", "c2", "new.epub"},
+         true,
+         "second",
+         "second cover",
+         "second badge",
+         "",
+         {"0f3a", "course.epub", "new"}},
+    };
+    for (const auto &killed : cases) {
+        const QString contentID = killed.book.contentID;
+        SCOPED_TRACE(
+            (contentID + (killed.rowsWritten ? " with its rows" : " without its rows")).toStdString());
+        killInstall(killed.book, killed.rowsWritten);
+
+        const DownloadQueue nextStart(storage, http, clock);
+        EXPECT_EQ(chapter(contentID), killed.chapter);
+        EXPECT_EQ(cover(contentID), killed.cover);
+        EXPECT_EQ(read("data/mybadges/" + contentID + "/badge.png"), killed.badge);
+        EXPECT_EQ(
+            column(db.query("SELECT DISTINCT correct FROM testLog WHERE contentID = :id AND testID = 't1'",
+                            {{"id", contentID}}),
+                   "correct")
+                .join(','),
+            killed.key);
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_EQ(content(), killed.content);
+        EXPECT_THAT(names(storage.downloadStaging()), testing::IsSubsetOf(QStringList{"claims"}));
+    }
+}
+
+TEST_F(StagingTest, TheNextStartDropsWhatAKilledDownloadStagedButNotItsPartialArchive)
+{
+    const Staging killed(storage);
+    Files::write(killed.placeForArchive("half.epub"), "PK");
+    Files::write(killed.book() + "/mimetype", "");
+    Files::write(killed.cover(), "");
+
+    const DownloadQueue nextStart(storage, http, clock);
+    EXPECT_THAT(content(), ElementsAre("half.epub"));
+    EXPECT_THAT(names(storage.downloadStaging()), ElementsAre("claims"));
     EXPECT_TRUE(waitFor([&] { return names(storage.trash()).isEmpty(); }));
 }

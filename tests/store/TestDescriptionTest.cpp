@@ -39,11 +39,11 @@ TEST_F(TestDescriptionTest, ASecondDownloadKeepsAnswersAndBadgeState)
 {
     ASSERT_EQ(download("c1", course), "completed");
     db.execute("UPDATE testLog SET answer = 'mine'");
-    db.execute("UPDATE badgeTest SET result = 'passed'");
     db.updateBadgeStatus("c1", "passed");
     ASSERT_EQ(download("c1", course), "completed");
     EXPECT_THAT(table("badge", "status"), ElementsAre("passed"));
 
+    db.execute("UPDATE badgeTest SET result = 'passed'");
     db.updateBadgeInfo("c1", "baked", "date", "issuer", "url", "criteria", "assertion");
     Files::write(*storage.badgeFile("c1", "badge.png"), "as baked");
     ASSERT_EQ(download("c1", {.identifier = "new", .testDescription = TestBook::twoTests()}), "completed");
@@ -117,6 +117,35 @@ TEST_F(TestDescriptionTest, ACorrectedCourseJudgesTheKeptAnswersByItsNewKey)
                 ElementsAre("t1|q1|3|z|80|NULL|'a'|'0'|2|'first'", "t1|q3|1|x|80|NULL|'x'|'1'|2|'first'",
                             "t1|q4|2|d|80|NULL|NULL|NULL|0|NULL", "t3|q1|1|k|0|NULL|NULL|NULL|0|NULL"));
     EXPECT_THAT(table("badgeTest", "testID result score passScore"),
-                ElementsAre("t1|passed|67|80", "t3|NA|0|0"));
+                ElementsAre("t1|failed|33|80", "t3|NA|0|0"));
     EXPECT_THAT(table("badge", "status"), ElementsAre("passed"));
+}
+
+TEST_F(TestDescriptionTest, AKeptAnswerIsJudgedAgainAsItWasWhenGiven)
+{
+    // Each answer as the scoring of a reported answer keeps it, with the verdict that the scoring gave.
+    const struct {
+        QString correct, kept, result;
+    } cases[] = {
+        {"1.0", "1", "1"},   {"01", "1", "1"},    {"2.50", "2.5", "1"}, {"b", "B", "0"},
+        {"a,c", "a,c", "1"}, {"0", "0", "1"},     {"abc", "0", "0"},    {"", "0", "0"},
+        {"b", "2", "0"},     {"nan", "nan", "1"}, {"春", "春", "1"},    {"12", "1,2", "0"},
+    };
+    QString items;
+    for (int number = 0; const auto &given : cases)
+        items += QString(R"(<item seq="%1" id="q%1" correct="%2"/>)").arg(++number).arg(given.correct);
+    const QByteArray description =
+        R"(<tests xmlns="http://www.idpf.org/2007/opf"><Test id="t">)" + items.toUtf8() + "</Test></tests>";
+    ASSERT_EQ(download("c1", {.testDescription = description}), "completed");
+    for (int number = 0; const auto &given : cases) {
+        db.update("testLog", {{"answer", given.kept}, {"result", given.result == "1" ? "0" : "1"}},
+                  {{"Q2Num", "q" + QString::number(++number)}});
+    }
+
+    ASSERT_EQ(download("c1", {.testDescription = description}), "completed");
+    Rows rows = db.getTestLog("c1", "t");
+    for (const auto &expected : cases) {
+        SCOPED_TRACE((expected.kept + " for " + expected.correct).toStdString());
+        EXPECT_EQ(rows.takeFirst().value("result"), expected.result);
+    }
 }

@@ -27,15 +27,22 @@ bool swvEventmyHistory(const Row &bookRecord)
                                                    : db.insert("history", row);
 }
 
-bool markDownloaded(const QString &contentID, const QString &bookID, const QString &bookIconPath)
+bool markDownloaded(const QString &contentID, const QString &bookID, const QString &bookIconPath,
+                    const QString &downloadDate)
 {
     return SqliteBrelo::getInstance().update("history",
                                              {{"bookIconPath", bookIconPath},
                                               {"bookID", bookID},
                                               {"rootPath", "http://localhost:8080/"},
-                                              {"downloadDate", Text::getDateString()},
+                                              {"downloadDate", downloadDate},
                                               {"SeriesId", SharedData::getDownloadSeriesId()}},
                                              {{"contentID", contentID}});
+}
+
+bool isDownloaded(const QString &contentID, const QString &bookID, const QString &downloadDate)
+{
+    return SqliteBrelo::getInstance().count(
+               "history", {{"contentID", contentID}, {"bookID", bookID}, {"downloadDate", downloadDate}}) > 0;
 }
 
 QString downloadedBookID(const QString &contentID)

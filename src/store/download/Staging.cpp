@@ -1,9 +1,14 @@
 #include "store/download/Staging.h"
 
 #include "platform/Files.h"
+#include "platform/TextCodecs.h"
 #include "store/BookFiles.h"
+#include "store/download/HistoryRecord.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -29,37 +34,34 @@ QString Staging::placeForArchive(const QString &name) const
     return *place;
 }
 
-bool Staging::install(const QString &bookID, const QString &formerBookID, const QString &contentID,
-                      const std::function<bool()> &record) const
+bool Staging::install(const Book &book, const std::function<bool(const QString &downloadDate)> &record) const
 {
-    const auto bookPlace = m_storage.bookFolder(bookID), coverPlace = m_storage.bookCover(bookID);
-    claim(bookID);
-    claim(formerBookID);
-    if (!bookPlace || !coverPlace)
-        return false;
-    QList<std::pair<QString, QString>> trades{{book(), *bookPlace}, {cover(), *coverPlace}};
-    if (QFileInfo::exists(badges())) {
-        const auto badgePlace = m_storage.badgeFolder(contentID);
-        if (!badgePlace)
-            return false;
-        trades.append({badges(), *badgePlace});
+    claim(book.bookID);
+    claim(book.formerBookID);
+    QStringList parts;
+    for (const char *part : {"book", "cover", "badges"}) {
+        if (QFileInfo::exists(work() + "/" + part))
+            parts << part;
     }
+    const auto planned = moves(book, parts);
+    const QString downloadDate = Text::getDateString();
+    const QJsonObject entry{{"bookID", book.bookID},
+                            {"contentID", book.contentID},
+                            {"archive", book.archiveName},
+                            {"downloadDate", downloadDate},
+                            {"parts", QJsonArray::fromStringList(parts)}};
+    // The journal reaches the disk before anything moves, and tells the next start what to look at.
+    if (!parts.contains("book") || !planned || !Files::write(journal(), QJsonDocument(entry).toJson()))
+        return false;
 
-    qsizetype done = 0;
-    while (done < trades.size() && tradePlaces(trades[done].first, trades[done].second))
-        ++done;
-    if (done == trades.size() && record())
+    if (std::ranges::all_of(*planned, [this](const Move &each) { return putInPlace(each); }) &&
+        record(downloadDate)) {
+        finish(book.archiveName);
         return true;
-    while (done-- > 0)
-        tradePlaces(trades[done].first, trades[done].second);
+    }
+    putBack(*planned);
+    QFile::remove(journal());
     return false;
-}
-
-void Staging::finish(const QString &archiveName) const
-{
-    if (const auto archiveClaim = StorageLayout::child(claims(), archiveName))
-        QFile::remove(*archiveClaim);
-    removeLeftovers();
 }
 
 void Staging::discard() const
@@ -69,26 +71,42 @@ void Staging::discard() const
 
 void Staging::recover() const
 {
+    settle();
+    // An install without a journal, of an earlier version, moved a copy aside only while its place was free.
     for (const QString &folder : {m_storage.contentRoot(), m_storage.coverRoot(), m_storage.badgesRoot()}) {
-        for (const QString &name : namesIn(aside(folder)))
-            move(aside(folder) + '/' + name, folder + '/' + name);
+        const QString earlier = asideRoot() + '/' + QFileInfo(folder).fileName();
+        for (const QString &name : namesIn(earlier))
+            move(earlier + '/' + name, folder + '/' + name);
     }
+    discardFolder(m_storage, asideRoot());
+    discard();
 }
 
 void Staging::removeLeftovers() const
 {
     recover();
-    for (const QString &name : namesIn(claims())) {
-        if (const auto archive = m_storage.archive(name))
-            QFile::remove(*archive);
-        removeUnusedBookFiles(m_storage, name);
-    }
-    discardFolder(m_storage, m_storage.downloadStaging());
+    dropClaimed();
 }
 
-QString Staging::aside(const QString &folder) const
+QString Staging::aside(const QString &place) const
 {
-    return m_storage.downloadStaging() + "/aside/" + QFileInfo(folder).fileName();
+    const QFileInfo entry(place);
+    return asideRoot() + '/' + entry.dir().dirName() + '/' + entry.fileName();
+}
+
+std::optional<QList<Staging::Move>> Staging::moves(const Book &book, const QStringList &parts) const
+{
+    const QHash<QString, StorageLayout::Path> places{{"book", m_storage.bookFolder(book.bookID)},
+                                                     {"cover", m_storage.bookCover(book.bookID)},
+                                                     {"badges", m_storage.badgeFolder(book.contentID)}};
+    QList<Move> planned;
+    for (const QString &part : parts) {
+        const StorageLayout::Path place = places.value(part);
+        if (!place)
+            return std::nullopt;
+        planned.append({work() + '/' + part, *place});
+    }
+    return planned;
 }
 
 void Staging::claim(const QString &name) const
@@ -97,21 +115,61 @@ void Staging::claim(const QString &name) const
         QFile(*path).open(QIODevice::WriteOnly);
 }
 
-/// Either of the two may be missing, so a second call undoes the first.
-bool Staging::tradePlaces(const QString &staged, const QString &place) const
+/// Two renames, each of which leaves a state that tells what has been done: the earlier copy is aside once
+/// the staged one is gone.
+bool Staging::putInPlace(const Move &each) const
 {
-    if (!QFileInfo::exists(place))
-        return move(staged, place);
-    if (!QFileInfo::exists(staged))
-        return move(place, staged);
-    if (Files::exchange(staged, place))
-        return true;
+    return (!QFileInfo::exists(each.place) || move(each.place, aside(each.place))) &&
+           move(each.staged, each.place);
+}
 
-    const QFileInfo earlier(place);
-    const QString parked = aside(earlier.path()) + '/' + earlier.fileName();
-    if (!move(place, parked))
-        return false;
-    const bool placed = move(staged, place);
-    move(parked, placed ? staged : place);
-    return placed;
+/// Also for any state that a kill left `putInPlace` in.
+void Staging::putBack(const QList<Move> &moves) const
+{
+    for (const Move &each : moves) {
+        if (!QFileInfo::exists(each.staged) && QFileInfo::exists(each.place))
+            move(each.place, each.staged);
+        if (QFileInfo::exists(aside(each.place)))
+            move(aside(each.place), each.place);
+    }
+}
+
+void Staging::finish(const QString &archiveName) const
+{
+    discardFolder(m_storage, asideRoot());
+    if (const auto archiveClaim = StorageLayout::child(claims(), archiveName))
+        QFile::remove(*archiveClaim);
+    QFile::remove(journal());
+    dropClaimed();
+}
+
+/// The download date is new with each install, so the rows carry it only when its transaction committed.
+void Staging::settle() const
+{
+    const auto content = Files::read(journal());
+    if (!content)
+        return;
+    const QJsonObject entry = QJsonDocument::fromJson(*content).object();
+    const Book book{.bookID = entry.value("bookID").toString(),
+                    .contentID = entry.value("contentID").toString(),
+                    .archiveName = entry.value("archive").toString()};
+    const auto planned = moves(book, entry.value("parts").toVariant().toStringList());
+    if (planned &&
+        HistoryRecord::isDownloaded(book.contentID, book.bookID, entry.value("downloadDate").toString())) {
+        finish(book.archiveName);
+        return;
+    }
+    if (planned)
+        putBack(*planned);
+    QFile::remove(journal());
+}
+
+void Staging::dropClaimed() const
+{
+    for (const QString &name : namesIn(claims())) {
+        if (const auto archive = m_storage.archive(name))
+            QFile::remove(*archive);
+        removeUnusedBookFiles(m_storage, name);
+    }
+    discardFolder(m_storage, m_storage.downloadStaging());
 }

@@ -9,9 +9,22 @@
 /// Before a download uses a name in the content folder, it leaves a claim on that name here. Wherever it is
 /// then killed, the claims tell the next download what to look at, and the database which of that is still
 /// wanted.
+///
+/// While a book goes into place, a journal here names what moves and the download date that its rows get.
+/// The rows are written in one transaction, so after a kill the next start finds them either written, and
+/// finishes the install, or not, and puts back what was there.
 class Staging
 {
 public:
+    /// A book that goes onto the shelf.
+    struct Book {
+        QString bookID;
+        QString contentID;
+        QString archiveName;
+        /// The bookID of the copy that is on the shelf now, whose files are no longer wanted after a success.
+        QString formerBookID;
+    };
+
     explicit Staging(const StorageLayout &storage) : m_storage(storage) {}
 
     QString book() const { return work() + "/book"; }
@@ -22,27 +35,36 @@ public:
     /// The archive's place in the content folder, or one here when a book's folder has that name.
     QString placeForArchive(const QString &name) const;
 
-    /// Puts the book, its cover and its badge files in place and calls `record`. When anything fails, what
-    /// was there is back. `formerBookID` names an earlier copy of the book, which is no longer wanted after a
-    /// success.
-    bool install(const QString &bookID, const QString &formerBookID, const QString &contentID,
-                 const std::function<bool()> &record) const;
-    /// Tidies up after a success. The archive stays.
-    void finish(const QString &archiveName) const;
+    /// Puts the book, its cover and its badge files in place and calls `record`, which is to write the rows
+    /// in one transaction and give the history row this download date. When anything fails, what was there
+    /// is back; after a success, what is no longer wanted goes. The archive stays.
+    bool install(const Book &book, const std::function<bool(const QString &downloadDate)> &record) const;
     /// Drops the staged files; the claims stay.
     void discard() const;
 
-    /// Puts back what a killed `install` had moved aside.
+    /// For the start: finishes or undoes an install that a kill cut short, and drops what a killed download
+    /// had staged. The claims stay for the next download.
     void recover() const;
     /// Removes all that unfinished downloads left, here and under the names that they claimed.
     void removeLeftovers() const;
 
 private:
+    struct Move {
+        QString staged, place;
+    };
+
     QString work() const { return m_storage.downloadStaging() + "/work"; }
     QString claims() const { return m_storage.downloadStaging() + "/claims"; }
-    QString aside(const QString &folder) const;
+    QString journal() const { return m_storage.downloadStaging() + "/install"; }
+    QString asideRoot() const { return m_storage.downloadStaging() + "/aside"; }
+    QString aside(const QString &place) const;
+    std::optional<QList<Move>> moves(const Book &book, const QStringList &parts) const;
     void claim(const QString &name) const;
-    bool tradePlaces(const QString &staged, const QString &place) const;
+    bool putInPlace(const Move &move) const;
+    void putBack(const QList<Move> &moves) const;
+    void finish(const QString &archiveName) const;
+    void settle() const;
+    void dropClaimed() const;
 
     const StorageLayout &m_storage;
 };

@@ -3,8 +3,10 @@
 #include "platform/Files.h"
 #include "platform/Logger.h"
 #include "platform/TextCodecs.h"
+#include "store/AnswerKey.h"
 #include "store/SharedData.h"
 #include "store/SqliteBrelo.h"
+#include "store/TestScore.h"
 
 #include <QFileInfo>
 
@@ -80,7 +82,10 @@ bool TestDescription::insertRows(const QString &bookID) const
     const auto initTest = [&](pugi::xml_node test) {
         const QString testID = testIDs.emplace_back(Xml::attribute(test, "id"));
         const int passScore = Text::asInt(Xml::attribute(test, "passScore"));
-        return initTestLog(testID, passScore, test) && initBadgeTest(testID, passScore, now);
+        if (!initTestLog(testID, passScore, test) || !initBadgeTest(testID, passScore, now))
+            return false;
+        scoreAgain(testID);
+        return true;
     };
     return initBadge(bookID, now) &&
            std::ranges::all_of(Xml::children(m_document.document_element(), {Xml::opfNamespace, "Test"}),
@@ -130,7 +135,7 @@ bool TestDescription::initTestLog(const QString &testID, int passScore, pugi::xm
             const Row &row = stored[rows.first()];
             kept[rows.takeFirst()] = true;
             if (const QVariant answer = row.value("answer"); !Text::isMissing(answer))
-                values.insert("result", answer.toString() == correct ? "1" : "0");
+                values.insert("result", AnswerKey::isKeptRight(answer.toString(), correct) ? "1" : "0");
             return m_db.update("testLog", values, {{"seqNum", row.value("seqNum")}});
         }
         values.insert({{"contentID", m_contentID},
@@ -157,6 +162,17 @@ bool TestDescription::initBadgeTest(const QString &testID, int passScore, const 
     row.insert(
         {{"result", "NA"}, {"score", 0}, {"tryNum", 0}, {"passScore", passScore}, {"createDate", now}});
     return m_db.insert("badgeTest", row);
+}
+
+/// A test that has been scored is scored again by the new key and pass score; one not yet taken stays so.
+void TestDescription::scoreAgain(const QString &testID) const
+{
+    const Row key{{"contentID", m_contentID}, {"testID", testID}};
+    if (!m_db.query("SELECT 1 FROM badgeTest WHERE contentID = :contentID AND testID = :testID AND result IN "
+                    "('passed', 'failed') LIMIT 1",
+                    key)
+             .isNull())
+        TestScore::record(m_contentID, testID);
 }
 
 /// The questions and the result of a test that the description no longer lists.

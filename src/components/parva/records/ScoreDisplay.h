@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/Control.h"
-#include "components/parva/records/TestScore.h"
+#include "store/TestScore.h"
 
 /// The texts, the picture and the ring of one score, on the result screen and on a tile alike.
 class ScoreDisplay : public QObject

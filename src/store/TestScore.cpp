@@ -1,4 +1,4 @@
-#include "components/parva/records/TestScore.h"
+#include "store/TestScore.h"
 
 #include "store/SqliteBrelo.h"
 
