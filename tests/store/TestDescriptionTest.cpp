@@ -1,3 +1,4 @@
+#include "store/AnswerKey.h"
 #include "store/DownloadFixture.h"
 
 using testing::ElementsAre;
@@ -131,21 +132,49 @@ TEST_F(TestDescriptionTest, AKeptAnswerIsJudgedAgainAsItWasWhenGiven)
         {"a,c", "a,c", "1"}, {"0", "0", "1"},     {"abc", "0", "0"},    {"", "0", "0"},
         {"b", "2", "0"},     {"nan", "nan", "1"}, {"春", "春", "1"},    {"12", "1,2", "0"},
     };
-    QString items;
-    for (int number = 0; const auto &given : cases)
-        items += QString(R"(<item seq="%1" id="q%1" correct="%2"/>)").arg(++number).arg(given.correct);
-    const QByteArray description =
-        R"(<tests xmlns="http://www.idpf.org/2007/opf"><Test id="t">)" + items.toUtf8() + "</Test></tests>";
-    ASSERT_EQ(download("c1", {.testDescription = description}), "completed");
+    // Given under an earlier key, and judged again by the key of the case.
+    const auto description = [&](bool corrected) {
+        QString items;
+        for (int number = 0; const auto &given : cases)
+            items += QString(R"(<item seq="%1" id="q%1" correct="%2"/>)")
+                         .arg(++number)
+                         .arg(corrected ? given.correct : "earlier");
+        return R"(<tests xmlns="http://www.idpf.org/2007/opf"><Test id="t">)" + items.toUtf8() +
+               "</Test></tests>";
+    };
+    ASSERT_EQ(download("c1", {.testDescription = description(false)}), "completed");
     for (int number = 0; const auto &given : cases) {
         db.update("testLog", {{"answer", given.kept}, {"result", given.result == "1" ? "0" : "1"}},
                   {{"Q2Num", "q" + QString::number(++number)}});
     }
 
-    ASSERT_EQ(download("c1", {.testDescription = description}), "completed");
+    ASSERT_EQ(download("c1", {.testDescription = description(true)}), "completed");
     Rows rows = db.getTestLog("c1", "t");
     for (const auto &expected : cases) {
         SCOPED_TRACE((expected.kept + " for " + expected.correct).toStdString());
         EXPECT_EQ(rows.takeFirst().value("result"), expected.result);
     }
+}
+
+// The page sends its choices as texts: the text "1" against the key "1.0" was wrong when given, and the same
+// answer with the same key stays so, as a number given as the answer stays right.
+TEST_F(TestDescriptionTest, AnUnchangedKeyKeepsTheVerdictThatTheAnswerGotWhenGiven)
+{
+    const QVariant given[] = {"1", qlonglong(1), " 1", QVariantList{"1"}};
+    QString items;
+    for (int number = 1; number <= int(std::size(given)); ++number)
+        items += QString(R"(<item seq="%1" id="q%1" correct="1.0"/>)").arg(number);
+    const QByteArray description =
+        R"(<tests xmlns="http://www.idpf.org/2007/opf"><Test id="t">)" + items.toUtf8() + "</Test></tests>";
+    ASSERT_EQ(download("c1", {.testDescription = description}), "completed");
+    QStringList verdicts;
+    for (int number = 0; const QVariant &answer : given) {
+        verdicts << (AnswerKey::isRight(answer, "1.0") ? "1" : "0");
+        db.update("testLog", {{"answer", AnswerKey::keptText(answer)}, {"result", verdicts.last()}},
+                  {{"Q2Num", "q" + QString::number(++number)}});
+    }
+    ASSERT_THAT(verdicts, ElementsAre("0", "1", "0", "0"));
+
+    ASSERT_EQ(download("c1", {.testDescription = description}), "completed");
+    EXPECT_EQ(column(db.getTestLog("c1", "t"), "result"), verdicts);
 }

@@ -115,7 +115,7 @@ bool TestDescription::initBadge(const QString &bookID, const QString &now) const
 }
 
 /// A question that the test still lists keeps the learner's answer, counters and dates under its id, and its
-/// answer is judged again by the new key.
+/// answer is judged again by a new key.
 bool TestDescription::initTestLog(const QString &testID, int passScore, pugi::xml_node test) const
 {
     const Rows stored = m_db.getTestLog(m_contentID, testID);
@@ -134,7 +134,10 @@ bool TestDescription::initTestLog(const QString &testID, int passScore, pugi::xm
         if (QList<qsizetype> &rows = storedByID[id]; !rows.isEmpty()) {
             const Row &row = stored[rows.first()];
             kept[rows.takeFirst()] = true;
-            if (const QVariant answer = row.value("answer"); !Text::isMissing(answer))
+            // Under the same key the verdict stands: only the text of the answer is kept, not whether the
+            // page gave it as a number or as a text.
+            if (const QVariant answer = row.value("answer");
+                !Text::isMissing(answer) && row.value("correct").toString() != correct)
                 values.insert("result", AnswerKey::isKeptRight(answer.toString(), correct) ? "1" : "0");
             return m_db.update("testLog", values, {{"seqNum", row.value("seqNum")}});
         }
