@@ -3,7 +3,7 @@
 #include "localserver/ServerHost.h"
 #include "localserver/rest/RestService.h"
 #include "localserver/server/HttpListener.h"
-#include "localserver/server/PeerSocket.h"
+#include "platform/PeerSocket.h"
 #include "support/StoreFixture.h"
 
 #include <QTcpSocket>

@@ -3,8 +3,8 @@
 #include "localserver/events/HandleEvent.h"
 #include "localserver/server/HttpBody.h"
 #include "localserver/server/HttpRequest.h"
-#include "localserver/server/PeerSocket.h"
 #include "platform/Clock.h"
+#include "platform/PeerSocket.h"
 
 #include <QObject>
 

@@ -7,8 +7,9 @@
 
 class QSocketNotifier;
 
-/// One accepted TCP connection, on the system's own socket calls. Qt's socket closes the whole connection
-/// when the peer ends its output and drops what it has not sent yet; here that end stops only the reading.
+/// One accepted TCP connection, on the system's own socket calls (POSIX or Winsock). Qt's socket closes the
+/// whole connection when the peer ends its output and drops what it has not sent yet; here that end stops
+/// only the reading.
 class PeerSocket : public QObject
 {
     Q_OBJECT
@@ -53,7 +54,7 @@ private:
     void onWritable();
     bool sendUnsent();
 
-    int m_descriptor;
+    qintptr m_descriptor; ///< -1 once closed
     std::unique_ptr<QSocketNotifier> m_readable, m_writable;
     QByteArray m_unsent;
     qint64 m_sent = 0;
