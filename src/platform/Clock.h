@@ -16,7 +16,8 @@ public:
 
     virtual ~Clock() = default;
 
-    /// Runs the action once after the delay, unless `context` is gone by then.
+    /// Runs the action once after the delay, unless `context` is gone by then; the delay, and all that the
+    /// action holds, goes with `context`.
     virtual void after(Duration delay, QObject *context, Action action) = 0;
 };
 

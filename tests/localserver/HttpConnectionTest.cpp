@@ -86,7 +86,7 @@ TEST_F(Framing, DropsABodyAsItArrivesAndRefusesOneBeyondTheLimit)
         Client refused = connect();
         const Reply reply = refused.ask(request("/", "Content-Length: " + length + "\r\n", "PUT") + "body");
         EXPECT_EQ(reply.status, 413);
-        EXPECT_EQ(reply.header("Connection"), "close");
+        EXPECT_EQ(reply.header("Connection"), "close") << reply.head.data();
         EXPECT_TRUE(refused.closesWithoutMore());
     }
 }
@@ -287,23 +287,33 @@ TEST_F(Connection, IsClosedWhenItCompletesNoRequestWithinTheTimeOut)
     EXPECT_TRUE(reading.closesWithoutMore());
 }
 
-TEST_F(Connection, BeyondTheBoundOneThatLingersAndThenTheOneIdleLongestMakeRoom)
+TEST_F(Connection, BeyondTheBoundClientsWaitUntilAPlaceFrees)
 {
-    std::vector<std::unique_ptr<Client>> clients;
-    for (int count = 1; count < ServerLimits::connectionLimit; ++count)
-        clients.push_back(std::make_unique<Client>(listener.localPort()));
-    RawPeer lingering(listener.localPort());
-    lingering.send(request("/a.txt", "Connection: close\r\n"));
-    EXPECT_TRUE(lingering.receiveToEnd().endsWith("alpha"));
-    EXPECT_EQ(clients[0]->ask(request("/a.txt")).body, "alpha");
+    std::vector<std::unique_ptr<Client>> served;
+    for (int count = 1; count < ServerLimits::connectionLimit; ++count) {
+        served.push_back(std::make_unique<Client>(listener.localPort()));
+        ASSERT_EQ(served.back()->ask(request("/a.txt")).header("Connection"), "") << count;
+    }
+    served.push_back(std::make_unique<Client>(listener.localPort()));
+    std::array<Client, 3> waiting{connect(), connect(), connect()};
+    for (Client &client : waiting)
+        client.send(request("/a.txt"));
+    EXPECT_FALSE(waitFor([&] { return waiting[0].socket.bytesAvailable() > 0; }, 200ms));
     EXPECT_EQ(listener.findChildren<PeerSocket *>().size(), ServerLimits::connectionLimit);
 
-    Client first = connect(), second = connect();
-    EXPECT_EQ(first.ask(request("/a.txt")).body, "alpha");
-    EXPECT_EQ(second.ask(request("/a.txt")).body, "alpha");
-    EXPECT_TRUE(clients[1]->closesWithoutMore());
-    EXPECT_EQ(clients[0]->ask(request("/a.txt")).body, "alpha");
-    EXPECT_EQ(clients[2]->ask(request("/a.txt")).body, "alpha");
+    // While the server is full, each reply ends its connection, so that the waiting clients come in turn.
+    const Reply reply = served[0]->ask(request("/a.txt"));
+    EXPECT_EQ(reply.body, "alpha");
+    EXPECT_EQ(reply.header("Connection"), "close");
+    EXPECT_TRUE(served[0]->closesWithoutMore());
+    for (Client &client : waiting) {
+        const Reply waited = client.receive();
+        EXPECT_EQ(waited.body, "alpha");
+        EXPECT_EQ(waited.header("Connection"), "close");
+    }
+    EXPECT_TRUE(waitFor(
+        [&] { return listener.findChildren<PeerSocket *>().size() < ServerLimits::connectionLimit; }));
+    EXPECT_EQ(served[1]->ask(request("/a.txt")).header("Connection"), "");
 }
 
 TEST_F(Connection, IsReleasedWhenALongReplyBreaksOffAtEitherEnd)

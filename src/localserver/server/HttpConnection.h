@@ -34,8 +34,6 @@ public:
     void dispose();
     /// A reply is on its way.
     bool isSending() const { return m_unsent.size() > 0 || (m_socket && m_socket->bytesToWrite() > 0); }
-    /// All replies have left; only the peer's close is awaited.
-    bool isLingering() const { return m_lingering && m_socket; }
 
 signals:
     /// The receiver answers the request before it returns, and throws nothing.

@@ -19,6 +19,8 @@ const Logger logger("HttpListener");
 
 constexpr int firstPort = 8081;
 constexpr int portCount = 100;
+/// Qt's own number.
+constexpr int acceptsPerTurn = 30;
 
 /// Hands each accepted socket over before Qt makes a socket of its own for it.
 class Acceptor : public QTcpServer
@@ -76,6 +78,7 @@ void HttpListener::listen(int port, const QString &address)
     _serverSocket->setProxy(QNetworkProxy::NoProxy);
     // Such a socket accepts nothing more, yet says that it listens; closed, it is noticed and replaced.
     connect(_serverSocket.get(), &QTcpServer::acceptError, this, &HttpListener::close);
+    _serverSocket->setListenBacklogSize(ServerLimits::listenBacklog);
     if (!_serverSocket->listen(QHostAddress(address), port > 0 ? port : m_pickPort()))
         throw SocketError(_serverSocket->errorString().toStdString(), _serverSocket->serverError());
 }
@@ -106,24 +109,28 @@ void HttpListener::onClose()
 
 void HttpListener::onConnect(qintptr descriptor)
 {
-    if (m_connections.size() >= ServerLimits::connectionLimit) {
-        // One that only awaits its peer's close goes first. The list runs from the connection that has waited
-        // longest to the one that was served last.
-        auto waiting = std::ranges::find_if(m_connections, &HttpConnection::isLingering);
-        if (waiting == m_connections.end())
-            waiting = std::ranges::find_if(m_connections, [](auto *listed) { return !listed->isSending(); });
-        (waiting != m_connections.end() ? *waiting : m_connections.first())->dispose();
-    }
     auto *connection = new HttpConnection(descriptor, m_clock, this);
     connect(connection, &HttpConnection::handle, this, &HttpListener::onHandle, Qt::DirectConnection);
     connect(connection, &HttpConnection::closed, this, [this, connection] { onConnectionClose(connection); });
     m_connections << connection;
+    // Pausing alone would not stop the accepts under way; no place for a pending one stops them at once.
+    if (full())
+        _serverSocket->setMaxPendingConnections(0);
+}
+
+void HttpListener::onConnectionClose(HttpConnection *connection)
+{
+    m_connections.removeOne(connection);
+    if (listening() && !full() && _serverSocket->maxPendingConnections() == 0) {
+        _serverSocket->setMaxPendingConnections(acceptsPerTurn);
+        _serverSocket->resumeAccepting();
+    }
 }
 
 void HttpListener::onHandle(const HandleEvent &event)
 {
-    if (const qsizetype at = m_connections.indexOf(&event.response.httpConnection()); at >= 0)
-        m_connections.move(at, m_connections.size() - 1);
+    if (full()) // others may wait for a place
+        event.response.setConnection("close");
     try {
         if (const auto status = refusal(event.request))
             event.response.setStatusCode(*status);

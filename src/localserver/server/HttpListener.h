@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localserver/server/DeferredAction.h"
+#include "localserver/server/ServerLimits.h"
 #include "localserver/services/EmptyService.h"
 
 #include <functional>
@@ -40,7 +41,8 @@ public:
 private:
     void onClose();
     void onConnect(qintptr descriptor);
-    void onConnectionClose(HttpConnection *connection) { m_connections.removeOne(connection); }
+    void onConnectionClose(HttpConnection *connection);
+    bool full() const { return m_connections.size() >= ServerLimits::connectionLimit; }
     void onHandle(const HandleEvent &event);
     void serve(const HttpRequest &request, HttpResponse &response);
     void exitHandling(HttpResponse &response);

@@ -81,7 +81,7 @@ void HttpResponse::flush()
     const bool sendsBody = m_body && !(m_request && m_request->method() == u"HEAD");
     m_connection.send(lines.toUtf8(), sendsBody ? std::move(*m_body) : HttpBody());
     m_written = true;
-    if (m_request && m_request->connection() == u"close")
+    if (m_request && m_headers.value(QStringLiteral("Connection")) == u"close")
         m_connection.closeWhenSent();
 }
 
