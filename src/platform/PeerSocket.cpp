@@ -11,8 +11,12 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/sockios.h>
 #endif
 
 namespace {
@@ -130,6 +134,20 @@ bool PeerSocket::write(QByteArray bytes)
     if (!m_unsent.isEmpty())
         m_writable->setEnabled(true);
     return true;
+}
+
+qint64 PeerSocket::bytesTaken() const
+{
+    int unsent = 0;
+#if defined(SIOCOUTQ)
+    if (isOpen() && ::ioctl(Native(m_descriptor), SIOCOUTQ, &unsent) < 0)
+        unsent = 0;
+#elif defined(SO_NWRITE)
+    socklen_t length = sizeof unsent;
+    if (isOpen() && ::getsockopt(Native(m_descriptor), SOL_SOCKET, SO_NWRITE, &unsent, &length) < 0)
+        unsent = 0;
+#endif
+    return m_sent - unsent;
 }
 
 void PeerSocket::notifyWhenWritable()

@@ -33,6 +33,10 @@ public:
     qint64 bytesToWrite() const { return m_unsent.size(); }
     /// All the bytes that the system has taken so far.
     qint64 bytesSent() const { return m_sent; }
+    /// All the bytes that the peer has taken so far. The system takes megabytes ahead of a slow peer, and
+    /// tells that it takes more only once much of that has gone; this counts as the peer reads. Where the
+    /// system cannot tell, it is bytesSent.
+    qint64 bytesTaken() const;
     /// bytesWritten tells once when the system takes bytes again, so that a long reply lets others have a
     /// turn.
     void notifyWhenWritable();

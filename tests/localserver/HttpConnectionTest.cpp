@@ -143,8 +143,11 @@ TEST_F(Framing, AnswersNothingAfterARequestThatAskedToClose)
 class RawPeer
 {
 public:
-    explicit RawPeer(quint16 port) : m_descriptor(::socket(AF_INET, SOCK_STREAM, 0))
+    /// A receive buffer of a fixed size keeps the system from taking in what the peer has not read.
+    explicit RawPeer(quint16 port, int receiveBuffer = 0) : m_descriptor(::socket(AF_INET, SOCK_STREAM, 0))
     {
+        if (receiveBuffer > 0)
+            ::setsockopt(m_descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
@@ -165,6 +168,18 @@ public:
             return bytes.isEmpty() || (count < 0 && errno != EAGAIN);
         }));
         EXPECT_TRUE(bytes.isEmpty()) << std::strerror(errno);
+    }
+    /// The next `size` bytes.
+    QByteArray receive(qsizetype size)
+    {
+        QByteArray received(size, Qt::Uninitialized);
+        qsizetype at = 0;
+        EXPECT_TRUE(waitFor([&] {
+            const ssize_t count = ::recv(m_descriptor, received.data() + at, size_t(size - at), MSG_DONTWAIT);
+            at += std::max(count, ssize_t(0));
+            return at == size || count == 0 || (count < 0 && errno != EAGAIN);
+        }));
+        return received.first(at);
     }
     /// What arrives until the server ends its output.
     QByteArray receiveToEnd()
@@ -285,6 +300,23 @@ TEST_F(Connection, IsClosedWhenItCompletesNoRequestWithinTheTimeOut)
     EXPECT_EQ(stopping.socket.state(), QAbstractSocket::UnconnectedState);
     clock.advance(ServerLimits::requestTimeout);
     EXPECT_TRUE(reading.closesWithoutMore());
+}
+
+TEST_F(Connection, AReaderThatKeepsTakingItsReplyHoweverSlowlyGetsAllOfIt)
+{
+    // Too little for the server's socket to become writable again: the peer's progress shows only in what
+    // the system no longer holds for it.
+    const QByteArray content = addLongFile("long.mp4", 48 << 20);
+    RawPeer reader(listener.localPort(), 128 << 10);
+    reader.send(request("/long.mp4", "Connection: close\r\n"));
+    QByteArray received;
+    for (int span = 0; span < 4; ++span) {
+        received += reader.receive(512 << 10);
+        clock.advance(ServerLimits::requestTimeout);
+    }
+    received += reader.receiveToEnd();
+    EXPECT_EQ(received.size() - received.indexOf("\r\n\r\n") - 4, content.size());
+    EXPECT_TRUE(received.endsWith(content));
 }
 
 TEST_F(Connection, BeyondTheBoundClientsWaitUntilAPlaceFrees)

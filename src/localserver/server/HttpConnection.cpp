@@ -59,9 +59,10 @@ HttpConnection::HttpConnection(qintptr descriptor, Clock &clock, QObject *parent
 {
     // One check in each span, not a timer for each request: a busy connection answers thousands a second.
     m_watch.startRepeating(ServerLimits::requestTimeout, [this] {
-        const qint64 sent = m_socket->bytesSent();
-        const bool taken = std::exchange(m_sentAtCheck, sent) != sent; // a reply moves only while it is read
-        if (!std::exchange(m_answered, false) && !taken)
+        // A reply moves only while it is read.
+        const qint64 taken = m_socket->bytesTaken();
+        const bool moved = std::exchange(m_takenAtCheck, taken) != taken;
+        if (!std::exchange(m_answered, false) && !moved)
             dispose();
     });
     connect(m_socket, &PeerSocket::readyRead, this, &HttpConnection::onSocketData);

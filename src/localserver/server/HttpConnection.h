@@ -59,6 +59,6 @@ private:
     bool m_lingering = false;
     bool m_working = false;
     Timer m_watch;
-    bool m_answered = false;  ///< a request has been completed since the last check
-    qint64 m_sentAtCheck = 0; ///< the bytes that the socket had sent at the last check
+    bool m_answered = false;   ///< a request has been completed since the last check
+    qint64 m_takenAtCheck = 0; ///< the bytes that the peer had taken at the last check
 };
