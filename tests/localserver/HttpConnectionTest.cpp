@@ -105,6 +105,32 @@ TEST_F(Framing, LimitsEachHeadAndNotWhatArrivedWithIt)
     EXPECT_EQ(client.receive().status, 400);
 }
 
+TEST_F(Framing, AnswersAPipelineInTurnsSoThatTheRestOfTheApplicationRuns)
+{
+    struct : IService {
+        int answered = 0;
+        void doService(const HttpRequest &, HttpResponse &) override { ++answered; }
+    } counting;
+    listener.setService(&counting);
+    constexpr int count = 2000;
+    // Runs at each turn of the event loop, and notes the most requests answered between two turns.
+    int seen = 0, most = 0;
+    std::function<void()> probe = [&] {
+        most = std::max(most, counting.answered - seen);
+        seen = counting.answered;
+        if (seen < count)
+            QMetaObject::invokeMethod(qApp, probe, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(qApp, probe, Qt::QueuedConnection);
+
+    Client pipelining = connect();
+    pipelining.send(request("/").repeated(count));
+    for (int reply = 0; reply < count; ++reply)
+        ASSERT_EQ(pipelining.receive().status, 200) << reply;
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, 100);
+}
+
 TEST_F(Framing, MalformedInputGets400AndEndsTheConnection)
 {
     SharedData::setNextChangeViewPage("FtMyBookBtn");

@@ -22,6 +22,8 @@ struct TooLarge : std::length_error {
 
 constexpr qint64 readAhead = 64 << 10;
 constexpr int piecesPerTurn = 32;
+/// A peer that pipelines without end must not hold the event thread.
+constexpr int requestsPerTurn = 32;
 constexpr QByteArrayView headerEnd = "\r\n\r\n";
 
 /// Queries (a referrer has one too) and credentials stay out of the log.
@@ -130,12 +132,18 @@ void HttpConnection::onSocketData()
 
 void HttpConnection::fetchRequestStream()
 {
-    while (sendRest()) {
+    for (int answered = 0; sendRest();) {
         if (m_closing)
             return closeWhenSent();
-        if (const auto request = takeRequest())
+        if (answered == requestsPerTurn) {
+            // Others, and the rest of the application, have their turn; then this goes on where it stopped.
+            QMetaObject::invokeMethod(this, &HttpConnection::onSocketData, Qt::QueuedConnection);
+            return;
+        }
+        if (const auto request = takeRequest()) {
             handleRequest(*request);
-        else if (const QByteArray bytes = m_socket->read(readAhead); !bytes.isEmpty())
+            ++answered;
+        } else if (const QByteArray bytes = m_socket->read(readAhead); !bytes.isEmpty())
             m_buffer += bytes;
         else if (m_socket->atEnd() || !m_socket->isOpen())
             return dispose(); // every reply asked for has left
