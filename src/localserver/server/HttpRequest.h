@@ -37,6 +37,8 @@ public:
     /// The first range asked for; nothing when the header does not parse or runs backwards.
     std::optional<Range> range() const;
     std::optional<QDateTime> ifModifiedSince() const;
+    /// The validator on which a range depends, as given.
+    std::optional<QString> ifRange() const;
 
 private:
     QString m_method, m_path, m_version;
