@@ -319,12 +319,13 @@ TEST_F(Connection, IsClosedWhenItCompletesNoRequestWithinTheTimeOut)
     clock.advance(ServerLimits::requestTimeout);
     EXPECT_TRUE(asking.closesWithoutMore());
 
-    // A reply counts while its peer takes bytes of it, however slowly; one whose peer has stopped is cut.
+    // A reply counts while its peer takes bytes of it, however slowly; one whose peer has stopped is cut,
+    // once the system has taken in for it all that it holds.
     EXPECT_EQ(reading.receive().body, content);
+    clock.advance(ServerLimits::requestTimeout);
     clock.advance(ServerLimits::requestTimeout);
     EXPECT_LT(stopping.receive().body.size(), content.size());
     EXPECT_EQ(stopping.socket.state(), QAbstractSocket::UnconnectedState);
-    clock.advance(ServerLimits::requestTimeout);
     EXPECT_TRUE(reading.closesWithoutMore());
 }
 
