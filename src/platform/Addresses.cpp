@@ -29,6 +29,13 @@ QString origin(const QString &address)
                         QUrl::EncodeUnicode);
 }
 
+bool isLoopbackHost(QStringView host)
+{
+    static const QRegularExpression loopback(R"(\A(?:127\.0\.0\.1|localhost|\[::1\]|::1)(?::\d{1,5})?\z)",
+                                             QRegularExpression::CaseInsensitiveOption);
+    return loopback.match(host).hasMatch();
+}
+
 QString withoutQuery(const QString &address)
 {
     static const QRegularExpression separator("[?#]");

@@ -413,7 +413,8 @@ TEST_F(Connection, GoesOnServingAfterDamagedRequests)
 TEST_F(Connection, LogsHeadersWithoutTheirSecrets)
 {
     const LogCapture log;
-    get(R"(/setCognitoInfo?{"token":"secret"})", "Referer: http://a/page?secret\r\nCookie: id=secret\r\n");
+    get(R"(/setCognitoInfo?{"token":"secret"})",
+        "Referer: http://a/page?secret\r\nCookie: id=secret\r\nContent-Language: secret\r\n");
     get(R"(/setCognitoInfo?{"token":"secret")");
     get(R"(/breloWeb?{"urlStr":"file:///a?secret"})");
     for (const char *line : {"GET /setCognitoInfo", "Referer: http://a/page", "HTTP/1.1 200 OK", "file:///a"})

@@ -81,7 +81,8 @@ protected:
     QStringList takeCalls() { return std::exchange(host.calls, {}); }
 
     RecordingHost host;
-    RestService service{storage, host, clock};
+    QByteArray pageMark = "localPageMark";
+    RestService service{storage, host, clock, PageCheck(pageMark)};
     quint16 pickedPort = 0;
     HttpListener listener{host, clock, {}, [this] { return pickedPort; }};
 };

@@ -26,10 +26,11 @@ constexpr int piecesPerTurn = 32;
 constexpr int requestsPerTurn = 32;
 constexpr QByteArrayView headerEnd = "\r\n\r\n";
 
-/// Queries (a referrer has one too) and credentials stay out of the log.
+/// Queries (a referrer has one too) and credentials, the mark of the application's own pages among them, stay
+/// out of the log.
 void logHeader(const QList<QStringView> &lines)
 {
-    static const QRegularExpression credentials(R"(\A(\s*(?:cookie|authorization)\s*:).*)",
+    static const QRegularExpression credentials(R"(\A(\s*(?:cookie|authorization|content-language)\s*:).*)",
                                                 QRegularExpression::CaseInsensitiveOption);
     for (const QStringView line : lines)
         logger.debug(Address::withoutQuery(line.toString()).replace(credentials, "\\1"));

@@ -5,6 +5,7 @@
 #include "localserver/errors/SocketError.h"
 #include "localserver/server/HttpConnection.h"
 #include "localserver/server/ServerLimits.h"
+#include "platform/Addresses.h"
 #include "platform/Logger.h"
 
 #include <QNetworkProxy>
@@ -132,7 +133,11 @@ void HttpListener::onHandle(const HandleEvent &event)
     if (full()) // others may wait for a place
         event.response.setConnection("close");
     try {
-        if (const auto status = refusal(event.request))
+        // A page of any site may reach the server under a name of its own that leads to this device; only a
+        // request to the loopback address is answered. A program that names no host is served as well.
+        if (const QString host = event.request.host(); !host.isEmpty() && !Address::isLoopbackHost(host))
+            event.response.refuse(421);
+        else if (const auto status = refusal(event.request))
             event.response.setStatusCode(*status);
         else
             serve(event.request, event.response);
@@ -165,5 +170,6 @@ void HttpListener::exitHandling(HttpResponse &response)
         response.setBody("<html><body><h1>" + response.status() + "</h1></body></html>");
     }
     response.flush();
-    m_deferredAction.run(response.httpConnection());
+    if (!response.isRefused())
+        m_deferredAction.run(response.httpConnection());
 }

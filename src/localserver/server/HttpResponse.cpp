@@ -28,6 +28,7 @@ const QHash<int, QString> phrases{
     {413, "Payload Too Large"},
     {414, "Request-URI Too Long"},
     {416, "Range Not Satisfiable"},
+    {421, "Misdirected Request"},
     {500, "Internal Server Error"},
     {501, "Not Implemented"},
     {502, "Bad Gateway"},
