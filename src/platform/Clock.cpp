@@ -18,6 +18,11 @@ void SystemClock::after(Duration delay, QObject *context, Action action)
     timer->start(delay);
 }
 
+Clock::Duration SystemClock::now() const
+{
+    return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
 void Timer::start(Clock::Duration delay, Clock::Action action)
 {
     m_run = std::make_unique<QObject>();

@@ -375,6 +375,35 @@ TEST_F(Connection, BeyondTheBoundClientsWaitUntilAPlaceFrees)
     EXPECT_EQ(served[1]->ask(request("/a.txt")).header("Connection"), "");
 }
 
+// Clients that open a connection and say nothing must not hold the others off until their silence runs out.
+TEST_F(Connection, ClientsThatNeitherAskNorReadGiveTheirPlacesUpToThoseThatWait)
+{
+    Client asking = connect(), reading = connect();
+    asking.send("GET /a.txt HTTP/1.1\r\n");
+    // A reply that the system has taken whole, and the peer has not read yet.
+    const QByteArray content(256 << 10, 'r');
+    addFile("slow.bin", content);
+    reading.socket.setReadBufferSize(16 << 10);
+    reading.send(request("/slow.bin"));
+    clock.advance(ServerLimits::idleGrace / 2);
+    std::vector<std::unique_ptr<Client>> silent;
+    while (silent.size() + 2 < ServerLimits::connectionLimit)
+        silent.push_back(std::make_unique<Client>(listener.localPort()));
+    ASSERT_TRUE(waitFor(
+        [&] { return listener.findChildren<PeerSocket *>().size() == ServerLimits::connectionLimit; }));
+    Client waiting = connect();
+    waiting.send(request("/a.txt"));
+    EXPECT_FALSE(waitFor([&] { return waiting.socket.bytesAvailable() > 0; }, 200ms));
+
+    clock.advance(ServerLimits::idleGrace);
+    EXPECT_EQ(waiting.receive().body, "alpha");
+    // One whose request or reply is under way keeps its place, however long it takes.
+    asking.send("\r\n");
+    EXPECT_EQ(asking.receive().body, "alpha");
+    reading.socket.setReadBufferSize(0);
+    EXPECT_EQ(reading.receive().body, content);
+}
+
 TEST_F(Connection, IsReleasedWhenALongReplyBreaksOffAtEitherEnd)
 {
     const QString path = addFile("long.mp4", {});

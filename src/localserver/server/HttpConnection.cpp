@@ -58,7 +58,8 @@ HttpRequest getHttpRequest(const QString &header)
 } // namespace
 
 HttpConnection::HttpConnection(qintptr descriptor, Clock &clock, QObject *parent)
-    : QObject(parent), m_socket(new PeerSocket(descriptor, this)), m_watch(clock)
+    : QObject(parent), m_socket(new PeerSocket(descriptor, this)), m_clock(clock), m_lastHeard(clock.now()),
+      m_watch(clock)
 {
     // One check in each span, not a timer for each request: a busy connection answers thousands a second.
     m_watch.startRepeating(ServerLimits::requestTimeout, [this] {
@@ -113,9 +114,22 @@ void HttpConnection::dispose()
         deleteLater();
 }
 
+std::optional<Clock::Duration> HttpConnection::idleSince() const
+{
+    if (!m_socket || m_working)
+        return std::nullopt;
+    if (m_lingering) // all its replies have left
+        return Clock::Duration::min();
+    // The system may still hold much of a reply that it took, for a peer that reads it slowly.
+    if (!m_buffer.isEmpty() || m_pending || isSending() || m_socket->bytesTaken() < m_socket->bytesSent())
+        return std::nullopt;
+    return m_lastHeard;
+}
+
 /// Goes on as far as the socket allows, whenever bytes have arrived or left.
 void HttpConnection::onSocketData()
 {
+    m_lastHeard = m_clock.now();
     if (m_working) // the application may run the event loop while it handles a request
         return;
     m_working = true;

@@ -34,6 +34,9 @@ public:
     void dispose();
     /// A reply is on its way.
     bool isSending() const { return m_unsent.size() > 0 || (m_socket && m_socket->bytesToWrite() > 0); }
+    /// Since when the peer has neither sent nor taken a byte, while no request and no reply is under way on
+    /// the connection; none while one is.
+    std::optional<Clock::Duration> idleSince() const;
 
 signals:
     /// The receiver answers the request before it returns, and throws nothing.
@@ -58,6 +61,8 @@ private:
     bool m_closing = false;
     bool m_lingering = false;
     bool m_working = false;
+    Clock &m_clock;
+    Clock::Duration m_lastHeard; ///< when bytes last arrived or left
     Timer m_watch;
     bool m_answered = false;   ///< a request has been completed since the last check
     qint64 m_takenAtCheck = 0; ///< the bytes that the peer had taken at the last check

@@ -110,19 +110,61 @@ void HttpListener::onClose()
 
 void HttpListener::onConnect(qintptr descriptor)
 {
+    if (full()) {
+        if (HttpConnection *idle = longestIdle())
+            idle->dispose();
+    }
     auto *connection = new HttpConnection(descriptor, m_clock, this);
     connect(connection, &HttpConnection::handle, this, &HttpListener::onHandle, Qt::DirectConnection);
     connect(connection, &HttpConnection::closed, this, [this, connection] { onConnectionClose(connection); });
     m_connections << connection;
-    // Pausing alone would not stop the accepts under way; no place for a pending one stops them at once.
     if (full())
-        _serverSocket->setMaxPendingConnections(0);
+        waitForPlace();
 }
 
 void HttpListener::onConnectionClose(HttpConnection *connection)
 {
     m_connections.removeOne(connection);
-    if (listening() && !full() && _serverSocket->maxPendingConnections() == 0) {
+    if (!full())
+        resumeAccepting();
+}
+
+/// The connection on which nothing has been under way for longest, if that has lasted the grace.
+HttpConnection *HttpListener::longestIdle() const
+{
+    HttpConnection *longest = nullptr;
+    const Clock::Duration latest = m_clock.now() - ServerLimits::idleGrace;
+    Clock::Duration since = latest;
+    for (HttpConnection *connection : m_connections) {
+        if (const auto idle = connection->idleSince();
+            idle && *idle <= latest && (!longest || *idle < since)) {
+            longest = connection;
+            since = *idle;
+        }
+    }
+    return longest;
+}
+
+/// New clients wait in the backlog until a connection closes, or one has been idle long enough to give its
+/// place to the next.
+void HttpListener::waitForPlace()
+{
+    if (longestIdle())
+        return;
+    // Pausing alone would not stop the accepts under way; no place for a pending one stops them at once.
+    _serverSocket->setMaxPendingConnections(0);
+    m_placeCheck.start(ServerLimits::idleGrace / 4, [this] {
+        if (!full() || longestIdle())
+            resumeAccepting();
+        else
+            waitForPlace();
+    });
+}
+
+void HttpListener::resumeAccepting()
+{
+    m_placeCheck.stop();
+    if (listening() && _serverSocket->maxPendingConnections() == 0) {
         _serverSocket->setMaxPendingConnections(acceptsPerTurn);
         _serverSocket->resumeAccepting();
     }

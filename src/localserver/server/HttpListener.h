@@ -43,6 +43,9 @@ private:
     void onConnect(qintptr descriptor);
     void onConnectionClose(HttpConnection *connection);
     bool full() const { return m_connections.size() >= ServerLimits::connectionLimit; }
+    HttpConnection *longestIdle() const;
+    void waitForPlace();
+    void resumeAccepting();
     void onHandle(const HandleEvent &event);
     void serve(const HttpRequest &request, HttpResponse &response);
     void exitHandling(HttpResponse &response);
@@ -56,4 +59,5 @@ private:
     IService *m_service = &m_emptyService;
     std::unique_ptr<QTcpServer> _serverSocket;
     QList<HttpConnection *> m_connections;
+    Timer m_placeCheck{m_clock};
 };

@@ -21,6 +21,10 @@ constexpr Clock::Duration requestTimeout = 15s;
 /// each reply closes its connection so that a client that keeps its own does not hold the others off for
 /// ever.
 constexpr int connectionLimit = 256;
+/// While clients wait for a place, a connection on which nothing has been under way for this long gives its
+/// place up: its peer has neither asked nor read. One whose request or reply is under way, however slowly,
+/// keeps it.
+constexpr Clock::Duration idleGrace = 1s;
 /// The connections that the system completes and holds for the server beyond those served.
 constexpr int listenBacklog = 1024;
 
