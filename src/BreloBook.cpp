@@ -7,6 +7,7 @@
 
 BreloBook::BreloBook(Platform platform) : m_platform(std::move(platform))
 {
+    m_platform.webViews.markLocalPageRequests(PageCheck::markHeader.toByteArray(), m_server.pageMark());
     m_webViews.interceptNavigations([this](const QString &location) {
         return m_urlScheme.onLinkFollowed(location) || m_markers.onLocationChange(location);
     });

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace Address {
 
 bool isWeb(const QString &address)
@@ -27,6 +29,30 @@ QString origin(const QString &address)
         url.setPort(-1);
     return url.toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
                         QUrl::EncodeUnicode);
+}
+
+bool isLoopbackHost(QStringView host)
+{
+    // Checked for every request, so without a regular expression. An IPv6 address keeps its colons inside
+    // brackets, except as QUrl gives it.
+    QStringView name = host, port;
+    if (host.startsWith(u'[')) {
+        const qsizetype end = host.indexOf(u']');
+        if (end < 0)
+            return false;
+        name = host.first(end + 1);
+        port = host.sliced(end + 1);
+    } else if (host.count(u':') == 1) {
+        const qsizetype colon = host.indexOf(u':');
+        name = host.first(colon);
+        port = host.sliced(colon);
+    }
+    const auto isDigit = [](QChar character) { return character >= u'0' && character <= u'9'; };
+    if (!port.isEmpty() &&
+        (port.size() < 2 || port.size() > 6 || !std::all_of(port.begin() + 1, port.end(), isDigit)))
+        return false;
+    return name == u"127.0.0.1" || name.compare(u"localhost", Qt::CaseInsensitive) == 0 || name == u"[::1]" ||
+           name == u"::1";
 }
 
 QString withoutQuery(const QString &address)

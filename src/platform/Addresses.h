@@ -15,6 +15,10 @@ bool mayOpenOutside(const QString &address);
 /// Scheme, host and port as a page sees them in `location.origin`; empty for anything but a web address.
 QString origin(const QString &address);
 
+/// Whether a host, as a Host header or a URL names it, with or without its port, is this device's loopback
+/// address: 127.0.0.1, localhost or [::1].
+bool isLoopbackHost(QStringView host);
+
 /// The address up to its first "?" or "#". What follows may hold secrets and is never logged.
 QString withoutQuery(const QString &address);
 

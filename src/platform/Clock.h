@@ -16,8 +16,11 @@ public:
 
     virtual ~Clock() = default;
 
-    /// Runs the action once after the delay, unless `context` is gone by then.
+    /// Runs the action once after the delay, unless `context` is gone by then; the delay, and all that the
+    /// action holds, goes with `context`.
     virtual void after(Duration delay, QObject *context, Action action) = 0;
+    /// The time since a moment of the clock's own, for telling how long something has lasted.
+    virtual Duration now() const = 0;
 };
 
 /// The clock of the event loop.
@@ -25,6 +28,7 @@ class SystemClock : public Clock
 {
 public:
     void after(Duration delay, QObject *context, Action action) override;
+    Duration now() const override;
 };
 
 /// A delay that can be stopped. It stops when it is destroyed or started anew, also from within its own

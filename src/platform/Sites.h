@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 /// The online services by role. Each address is scheme, host and port, without a path.
 struct Sites {
@@ -12,6 +12,9 @@ struct Sites {
 
     /// The addresses that the build was configured with.
     static Sites compiledIn();
+
+    /// All five.
+    QStringList addresses() const { return {account, library, proxy, home, badges}; }
 
     /// The address of the role with this name, or null when there is no such role.
     QString *byRole(const QString &role);

@@ -6,6 +6,7 @@
 #include "store/StorageLayout.h"
 
 #include <QAbstractSocket>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -21,8 +22,10 @@ void logging(const QString &line)
 
 ServerControl::ServerControl(ServerHost &host, Clock &clock, const StorageLayout &storage,
                              HttpListener::PortPicker pickPort)
-    : m_host(host), m_clock(clock), m_storage(storage), listener(host, clock, logging, std::move(pickPort)),
-      lsCheckTimer(clock)
+    : m_host(host), m_clock(clock), m_storage(storage),
+      m_pageMark(QByteArray::number(QRandomGenerator::system()->generate64(), 36) +
+                 QByteArray::number(QRandomGenerator::system()->generate64(), 36)),
+      listener(host, clock, logging, std::move(pickPort)), lsCheckTimer(clock)
 {
     listener.setService(nullptr);
 }
@@ -33,7 +36,7 @@ void ServerControl::preListen()
         shellLog().error("docroot path is not found.");
         return;
     }
-    service.emplace(m_storage, m_host, m_clock).autoIndex = true;
+    service.emplace(m_storage, m_host, m_clock, PageCheck(m_pageMark)).autoIndex = true;
     listener.setService(&*service);
 }
 

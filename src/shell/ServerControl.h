@@ -27,6 +27,9 @@ public:
     quint16 port() const { return listener.localPort(); }
     /// See AppRoot::loopbackAddress.
     QString loopbackAddress(const QString &location);
+    /// What the web engine adds, as PageCheck::markHeader, to the requests of the application's own local
+    /// pages: letters and digits, new at each run, and never logged.
+    const QByteArray &pageMark() const { return m_pageMark; }
 
 private:
     void tryToListen(const char *failurePrefix);
@@ -34,6 +37,7 @@ private:
     ServerHost &m_host;
     Clock &m_clock;
     const StorageLayout &m_storage;
+    QByteArray m_pageMark;
     std::optional<RestService> service;
     HttpListener listener;
     Timer lsCheckTimer;

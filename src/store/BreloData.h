@@ -41,6 +41,7 @@ public:
     static QString getHomeUrlPath() { return s_sites.home + '/'; }
     static QString getBadgeHostUrlPath() { return s_sites.badges + '/'; }
 
+    static const Sites &sites() { return s_sites; }
     /// Replaces the compiled-in sites; for the launch options, before start-up.
     static void useSites(Sites sites) { s_sites = std::move(sites); }
 

@@ -164,6 +164,31 @@ TEST_F(StaticFiles, AreServedByRange)
     EXPECT_EQ(host.calls, QStringList());
 }
 
+TEST_F(StaticFiles, KeepARangeOnlyWhileItsValidatorMatches)
+{
+    QFile file(addFile("ten.mp3", "0123456789"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime({2015, 1, 6}, {0, 8, 7, 900}, Qt::UTC), QFile::FileModificationTime);
+    // The server gives no entity tag, so none matches.
+    const std::pair<QByteArray, int> cases[]{
+        {"Tue, 06 Jan 2015 00:08:07 GMT", 206},
+        {"Tue, 06 Jan 2015 00:08:06 GMT", 200},
+        {"Tue, 06 Jan 2015 00:08:08 GMT", 200},
+        {"\"nope\"", 200},
+        {"W/\"nope\"", 200},
+        {"", 200},
+    };
+    Client client = connect();
+    for (const auto &[validator, status] : cases) {
+        SCOPED_TRACE(validator.toStdString());
+        const Reply reply =
+            client.ask(request("/ten.mp3", "Range: bytes=0-4\r\nIf-Range: " + validator + "\r\n"));
+        EXPECT_EQ(reply.status, status);
+        EXPECT_EQ(reply.body, status == 206 ? "01234" : "0123456789");
+        EXPECT_EQ(reply.header("Content-Range"), status == 206 ? "bytes 0-4/10" : "");
+    }
+}
+
 TEST_F(StaticFiles, AnOpenRangeGetsFourMiBAtAnyPosition)
 {
     QFile file(addFile("film.mp4", {}));

@@ -86,7 +86,7 @@ TEST_F(Framing, DropsABodyAsItArrivesAndRefusesOneBeyondTheLimit)
         Client refused = connect();
         const Reply reply = refused.ask(request("/", "Content-Length: " + length + "\r\n", "PUT") + "body");
         EXPECT_EQ(reply.status, 413);
-        EXPECT_EQ(reply.header("Connection"), "close");
+        EXPECT_EQ(reply.header("Connection"), "close") << reply.head.data();
         EXPECT_TRUE(refused.closesWithoutMore());
     }
 }
@@ -103,6 +103,32 @@ TEST_F(Framing, LimitsEachHeadAndNotWhatArrivedWithIt)
     client.send(request("/", "Content-Length: 1\r\n", "POST") + "b" + headerOfSize(8193));
     EXPECT_EQ(client.receive().body, "POST|/|-|");
     EXPECT_EQ(client.receive().status, 400);
+}
+
+TEST_F(Framing, AnswersAPipelineInTurnsSoThatTheRestOfTheApplicationRuns)
+{
+    struct : IService {
+        int answered = 0;
+        void doService(const HttpRequest &, HttpResponse &) override { ++answered; }
+    } counting;
+    listener.setService(&counting);
+    constexpr int count = 2000;
+    // Runs at each turn of the event loop, and notes the most requests answered between two turns.
+    int seen = 0, most = 0;
+    std::function<void()> probe = [&] {
+        most = std::max(most, counting.answered - seen);
+        seen = counting.answered;
+        if (seen < count)
+            QMetaObject::invokeMethod(qApp, probe, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(qApp, probe, Qt::QueuedConnection);
+
+    Client pipelining = connect();
+    pipelining.send(request("/").repeated(count));
+    for (int reply = 0; reply < count; ++reply)
+        ASSERT_EQ(pipelining.receive().status, 200) << reply;
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, 100);
 }
 
 TEST_F(Framing, MalformedInputGets400AndEndsTheConnection)
@@ -143,8 +169,11 @@ TEST_F(Framing, AnswersNothingAfterARequestThatAskedToClose)
 class RawPeer
 {
 public:
-    explicit RawPeer(quint16 port) : m_descriptor(::socket(AF_INET, SOCK_STREAM, 0))
+    /// A receive buffer of a fixed size keeps the system from taking in what the peer has not read.
+    explicit RawPeer(quint16 port, int receiveBuffer = 0) : m_descriptor(::socket(AF_INET, SOCK_STREAM, 0))
     {
+        if (receiveBuffer > 0)
+            ::setsockopt(m_descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
@@ -165,6 +194,18 @@ public:
             return bytes.isEmpty() || (count < 0 && errno != EAGAIN);
         }));
         EXPECT_TRUE(bytes.isEmpty()) << std::strerror(errno);
+    }
+    /// The next `size` bytes.
+    QByteArray receive(qsizetype size)
+    {
+        QByteArray received(size, Qt::Uninitialized);
+        qsizetype at = 0;
+        EXPECT_TRUE(waitFor([&] {
+            const ssize_t count = ::recv(m_descriptor, received.data() + at, size_t(size - at), MSG_DONTWAIT);
+            at += std::max(count, ssize_t(0));
+            return at == size || count == 0 || (count < 0 && errno != EAGAIN);
+        }));
+        return received.first(at);
     }
     /// What arrives until the server ends its output.
     QByteArray receiveToEnd()
@@ -278,32 +319,89 @@ TEST_F(Connection, IsClosedWhenItCompletesNoRequestWithinTheTimeOut)
     clock.advance(ServerLimits::requestTimeout);
     EXPECT_TRUE(asking.closesWithoutMore());
 
-    // A reply counts while its peer takes bytes of it, however slowly; one whose peer has stopped is cut.
+    // A reply counts while its peer takes bytes of it, however slowly; one whose peer has stopped is cut,
+    // once the system has taken in for it all that it holds.
     EXPECT_EQ(reading.receive().body, content);
+    clock.advance(ServerLimits::requestTimeout);
     clock.advance(ServerLimits::requestTimeout);
     EXPECT_LT(stopping.receive().body.size(), content.size());
     EXPECT_EQ(stopping.socket.state(), QAbstractSocket::UnconnectedState);
-    clock.advance(ServerLimits::requestTimeout);
     EXPECT_TRUE(reading.closesWithoutMore());
 }
 
-TEST_F(Connection, BeyondTheBoundOneThatLingersAndThenTheOneIdleLongestMakeRoom)
+TEST_F(Connection, AReaderThatKeepsTakingItsReplyHoweverSlowlyGetsAllOfIt)
 {
-    std::vector<std::unique_ptr<Client>> clients;
-    for (int count = 1; count < ServerLimits::connectionLimit; ++count)
-        clients.push_back(std::make_unique<Client>(listener.localPort()));
-    RawPeer lingering(listener.localPort());
-    lingering.send(request("/a.txt", "Connection: close\r\n"));
-    EXPECT_TRUE(lingering.receiveToEnd().endsWith("alpha"));
-    EXPECT_EQ(clients[0]->ask(request("/a.txt")).body, "alpha");
+    // Too little for the server's socket to become writable again: the peer's progress shows only in what
+    // the system no longer holds for it.
+    const QByteArray content = addLongFile("long.mp4", 48 << 20);
+    RawPeer reader(listener.localPort(), 128 << 10);
+    reader.send(request("/long.mp4", "Connection: close\r\n"));
+    QByteArray received;
+    for (int span = 0; span < 4; ++span) {
+        received += reader.receive(512 << 10);
+        clock.advance(ServerLimits::requestTimeout);
+    }
+    received += reader.receiveToEnd();
+    EXPECT_EQ(received.size() - received.indexOf("\r\n\r\n") - 4, content.size());
+    EXPECT_TRUE(received.endsWith(content));
+}
+
+TEST_F(Connection, BeyondTheBoundClientsWaitUntilAPlaceFrees)
+{
+    std::vector<std::unique_ptr<Client>> served;
+    for (int count = 1; count < ServerLimits::connectionLimit; ++count) {
+        served.push_back(std::make_unique<Client>(listener.localPort()));
+        ASSERT_EQ(served.back()->ask(request("/a.txt")).header("Connection"), "") << count;
+    }
+    served.push_back(std::make_unique<Client>(listener.localPort()));
+    std::array<Client, 3> waiting{connect(), connect(), connect()};
+    for (Client &client : waiting)
+        client.send(request("/a.txt"));
+    EXPECT_FALSE(waitFor([&] { return waiting[0].socket.bytesAvailable() > 0; }, 200ms));
     EXPECT_EQ(listener.findChildren<PeerSocket *>().size(), ServerLimits::connectionLimit);
 
-    Client first = connect(), second = connect();
-    EXPECT_EQ(first.ask(request("/a.txt")).body, "alpha");
-    EXPECT_EQ(second.ask(request("/a.txt")).body, "alpha");
-    EXPECT_TRUE(clients[1]->closesWithoutMore());
-    EXPECT_EQ(clients[0]->ask(request("/a.txt")).body, "alpha");
-    EXPECT_EQ(clients[2]->ask(request("/a.txt")).body, "alpha");
+    // While the server is full, each reply ends its connection, so that the waiting clients come in turn.
+    const Reply reply = served[0]->ask(request("/a.txt"));
+    EXPECT_EQ(reply.body, "alpha");
+    EXPECT_EQ(reply.header("Connection"), "close");
+    EXPECT_TRUE(served[0]->closesWithoutMore());
+    for (Client &client : waiting) {
+        const Reply waited = client.receive();
+        EXPECT_EQ(waited.body, "alpha");
+        EXPECT_EQ(waited.header("Connection"), "close");
+    }
+    EXPECT_TRUE(waitFor(
+        [&] { return listener.findChildren<PeerSocket *>().size() < ServerLimits::connectionLimit; }));
+    EXPECT_EQ(served[1]->ask(request("/a.txt")).header("Connection"), "");
+}
+
+// Clients that open a connection and say nothing must not hold the others off until their silence runs out.
+TEST_F(Connection, ClientsThatNeitherAskNorReadGiveTheirPlacesUpToThoseThatWait)
+{
+    Client asking = connect(), reading = connect();
+    asking.send("GET /a.txt HTTP/1.1\r\n");
+    // A reply that the system has taken whole, and the peer has not read yet.
+    const QByteArray content(256 << 10, 'r');
+    addFile("slow.bin", content);
+    reading.socket.setReadBufferSize(16 << 10);
+    reading.send(request("/slow.bin"));
+    clock.advance(ServerLimits::idleGrace / 2);
+    std::vector<std::unique_ptr<Client>> silent;
+    while (silent.size() + 2 < ServerLimits::connectionLimit)
+        silent.push_back(std::make_unique<Client>(listener.localPort()));
+    ASSERT_TRUE(waitFor(
+        [&] { return listener.findChildren<PeerSocket *>().size() == ServerLimits::connectionLimit; }));
+    Client waiting = connect();
+    waiting.send(request("/a.txt"));
+    EXPECT_FALSE(waitFor([&] { return waiting.socket.bytesAvailable() > 0; }, 200ms));
+
+    clock.advance(ServerLimits::idleGrace);
+    EXPECT_EQ(waiting.receive().body, "alpha");
+    // One whose request or reply is under way keeps its place, however long it takes.
+    asking.send("\r\n");
+    EXPECT_EQ(asking.receive().body, "alpha");
+    reading.socket.setReadBufferSize(0);
+    EXPECT_EQ(reading.receive().body, content);
 }
 
 TEST_F(Connection, IsReleasedWhenALongReplyBreaksOffAtEitherEnd)
@@ -344,7 +442,8 @@ TEST_F(Connection, GoesOnServingAfterDamagedRequests)
 TEST_F(Connection, LogsHeadersWithoutTheirSecrets)
 {
     const LogCapture log;
-    get(R"(/setCognitoInfo?{"token":"secret"})", "Referer: http://a/page?secret\r\nCookie: id=secret\r\n");
+    get(R"(/setCognitoInfo?{"token":"secret"})",
+        "Referer: http://a/page?secret\r\nCookie: id=secret\r\nContent-Language: secret\r\n");
     get(R"(/setCognitoInfo?{"token":"secret")");
     get(R"(/breloWeb?{"urlStr":"file:///a?secret"})");
     for (const char *line : {"GET /setCognitoInfo", "Referer: http://a/page", "HTTP/1.1 200 OK", "file:///a"})

@@ -1,6 +1,7 @@
 #include "localserver/ServerFixture.h"
 #include "platform/AppDescriptor.h"
 #include "platform/TextCodecs.h"
+#include "store/BreloData.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -150,6 +151,65 @@ TEST_F(Api, AQueryOfTheWrongFormFailsBeforeAnythingIsDone)
         EXPECT_EQ(takeCalls(), QStringList("page FtMyBookBtn"));
     }
     EXPECT_EQ(SharedData::snapshot(), before);
+}
+
+TEST_F(Api, ServesOnlyItsOwnPagesThoseOfTheSitesAndProgramsOnTheDevice)
+{
+    const LogCapture quiet;
+    const QByteArray port = QByteArray::number(listener.localPort());
+    const QByteArray site = BreloData::sites().account.toUtf8(),
+                     mark = "Content-Language: " + pageMark + "\r\n";
+    const std::pair<QByteArray, bool> cases[]{
+        {"", true},
+        {"Origin: " + site + "\r\n", true},
+        {"Origin: " + site + "/\r\nSec-Fetch-Site: cross-site\r\n", true},
+        {"Host: 127.0.0.1:" + port + "\r\nOrigin: http://localhost:" + port +
+             "\r\nReferer: http://elsewhere.example/\r\n",
+         true},
+        {"Host: localhost:" + port + "\r\nReferer: http://127.0.0.1:" + port + "/reader/\r\n", true},
+        {"Origin: null\r\n" + mark, true},
+        {"Referer: " + site + "/login.html?token=1\r\nSec-Fetch-Site: cross-site\r\n", true},
+        {"Sec-Fetch-Site: same-origin\r\n", true},
+        {"Sec-Fetch-Site: none\r\n", true},
+        {"Sec-Fetch-Site: cross-site\r\n" + mark, true},
+        {"Origin: http://elsewhere.example\r\n", false},
+        {"Origin: " + site + ".elsewhere.example\r\n", false},
+        {"Host: localhost:" + port + "\r\nOrigin: http://127.0.0.1:1\r\n", false},
+        {"Origin: null\r\n", false},
+        {"Origin: null\r\nContent-Language: " + pageMark.chopped(1) + "\r\n", false},
+        {"Origin: file://\r\n" + mark, true},
+        {"Origin: file://\r\n", false},
+        {"Origin: http://elsewhere.example\r\n" + mark, false},
+        {"Referer: http://elsewhere.example/page\r\nSec-Fetch-Site: cross-site\r\n", false},
+        {"Sec-Fetch-Site: cross-site\r\n", false},
+        {"Sec-Fetch-Site: same-site\r\n", false},
+    };
+    SharedData::setNextChangeViewPage("FtBadgeBtn"); // left by a reply that was lost
+    for (const auto &[headers, served] : cases) {
+        SCOPED_TRACE(headers.toStdString());
+        const QVariantMap before = SharedData::snapshot();
+        const Reply reply = get(R"(/setCognitoInfo?{"name":"someone"})", headers);
+        EXPECT_EQ(reply.status, served ? 200 : 403);
+        EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), served ? "*" : "");
+        const QStringList called = served ? QStringList("updateSettingCognitoID") : QStringList();
+        EXPECT_EQ(takeCalls(), called);
+        if (!served) {
+            EXPECT_EQ(SharedData::snapshot(), before);
+        }
+        SharedData::setNextChangeViewPage("FtBadgeBtn");
+    }
+    SharedData::setNextChangeViewPage("");
+
+    // A name that leads here from elsewhere is refused for files and endpoints alike.
+    for (const QByteArray &host :
+         QByteArrayList{"localhost", "LOCALHOST:1", "127.0.0.1:" + port, "[::1]:8081"})
+        EXPECT_EQ(get("/a.txt", "Host: " + host + "\r\n").status, 200) << host.data();
+    for (const QByteArray target : {"/a.txt", "/", "/syncEND", "/badgePNG?c1"}) {
+        for (const QByteArray &host :
+             QByteArrayList{"elsewhere.example", "127.0.0.2:" + port, "localhost.elsewhere.example"})
+            EXPECT_EQ(get(target, "Host: " + host + "\r\n").status, 421) << target.data() << host.data();
+    }
+    EXPECT_EQ(host.calls, QStringList());
 }
 
 TEST_F(Api, BreloWebStoresOnlyWebAddresses)

@@ -3,7 +3,7 @@
 #include "localserver/ServerHost.h"
 #include "localserver/rest/RestService.h"
 #include "localserver/server/HttpListener.h"
-#include "localserver/server/PeerSocket.h"
+#include "platform/PeerSocket.h"
 #include "support/StoreFixture.h"
 
 #include <QTcpSocket>
@@ -81,7 +81,8 @@ protected:
     QStringList takeCalls() { return std::exchange(host.calls, {}); }
 
     RecordingHost host;
-    RestService service{storage, host, clock};
+    QByteArray pageMark = "localPageMark";
+    RestService service{storage, host, clock, PageCheck(pageMark)};
     quint16 pickedPort = 0;
     HttpListener listener{host, clock, {}, [this] { return pickedPort; }};
 };

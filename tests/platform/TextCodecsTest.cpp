@@ -77,6 +77,16 @@ TEST(Addresses, OnlySafeSchemesPass)
     EXPECT_EQ(Address::origin("http://a.example:81@b.example:82/"), "http://b.example:82");
 }
 
+TEST(Addresses, OnlyTheLoopbackNamesAreLoopbackHosts)
+{
+    for (const char *host :
+         {"127.0.0.1", "127.0.0.1:8081", "localhost", "LocalHost:1", "[::1]", "[::1]:65535", "::1"})
+        EXPECT_TRUE(Address::isLoopbackHost(QString(host))) << host;
+    for (const char *host : {"", "127.0.0.2", "localhost.example", "a.localhost", "localhost:",
+                             "localhost:123456", "localhost:8o", "[::1", "[::1]x", "::2", "127.0.0.1:1:2"})
+        EXPECT_FALSE(Address::isLoopbackHost(QString(host))) << host;
+}
+
 TEST(Addresses, ANavigationDecodesAsThePageWroteIt)
 {
     for (const char *page : {"http://h/x/?q=%u0067etBreloApiPort", "http://h/x%u0067/?q=%2541#%u0067%41",

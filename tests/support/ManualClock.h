@@ -11,6 +11,7 @@ class ManualClock : public Clock
 {
 public:
     void after(Duration delay, QObject *context, Action action) override;
+    Duration now() const override { return m_now; }
 
     /// Runs, in order, every action that falls due within the time.
     void advance(Duration time);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localserver/rest/PageCheck.h"
 #include "store/StorageLayout.h"
 
 #include <QObject>
@@ -13,11 +14,12 @@ class ServerHost;
 class RestController : public QObject
 {
 public:
-    RestController(StorageLayout storage, ServerHost &host, Clock &clock)
-        : m_storage(std::move(storage)), m_host(host), m_clock(clock)
+    RestController(StorageLayout storage, ServerHost &host, Clock &clock, PageCheck pages)
+        : m_storage(std::move(storage)), m_host(host), m_clock(clock), m_pages(std::move(pages))
     {}
 
-    /// False, with the response untouched, when the first segment of the path names no endpoint.
+    /// False, with the response untouched, when the first segment of the path names no endpoint. A page that
+    /// may not call the API gets 403, and nothing is stored, started or left to run.
     /// Throws std::invalid_argument when the query is not what the endpoint takes.
     bool handleService(const HttpRequest &request, HttpResponse &response);
 
@@ -44,4 +46,5 @@ private:
     StorageLayout m_storage;
     ServerHost &m_host;
     Clock &m_clock;
+    PageCheck m_pages;
 };

@@ -7,8 +7,8 @@
 class RestService : public FileService
 {
 public:
-    RestService(const StorageLayout &storage, ServerHost &host, Clock &clock)
-        : FileService(storage.docRoot()), m_controller(storage, host, clock)
+    RestService(const StorageLayout &storage, ServerHost &host, Clock &clock, PageCheck pages = PageCheck())
+        : FileService(storage.docRoot()), m_controller(storage, host, clock, std::move(pages))
     {}
 
     void doService(const HttpRequest &request, HttpResponse &response) override

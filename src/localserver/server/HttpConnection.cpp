@@ -22,12 +22,15 @@ struct TooLarge : std::length_error {
 
 constexpr qint64 readAhead = 64 << 10;
 constexpr int piecesPerTurn = 32;
+/// A peer that pipelines without end must not hold the event thread.
+constexpr int requestsPerTurn = 32;
 constexpr QByteArrayView headerEnd = "\r\n\r\n";
 
-/// Queries (a referrer has one too) and credentials stay out of the log.
+/// Queries (a referrer has one too) and credentials, the mark of the application's own pages among them, stay
+/// out of the log.
 void logHeader(const QList<QStringView> &lines)
 {
-    static const QRegularExpression credentials(R"(\A(\s*(?:cookie|authorization)\s*:).*)",
+    static const QRegularExpression credentials(R"(\A(\s*(?:cookie|authorization|content-language)\s*:).*)",
                                                 QRegularExpression::CaseInsensitiveOption);
     for (const QStringView line : lines)
         logger.debug(Address::withoutQuery(line.toString()).replace(credentials, "\\1"));
@@ -55,13 +58,15 @@ HttpRequest getHttpRequest(const QString &header)
 } // namespace
 
 HttpConnection::HttpConnection(qintptr descriptor, Clock &clock, QObject *parent)
-    : QObject(parent), m_socket(new PeerSocket(descriptor, this)), m_watch(clock)
+    : QObject(parent), m_socket(new PeerSocket(descriptor, this)), m_clock(clock), m_lastHeard(clock.now()),
+      m_watch(clock)
 {
     // One check in each span, not a timer for each request: a busy connection answers thousands a second.
     m_watch.startRepeating(ServerLimits::requestTimeout, [this] {
-        const qint64 sent = m_socket->bytesSent();
-        const bool taken = std::exchange(m_sentAtCheck, sent) != sent; // a reply moves only while it is read
-        if (!std::exchange(m_answered, false) && !taken)
+        // A reply moves only while it is read.
+        const qint64 taken = m_socket->bytesTaken();
+        const bool moved = std::exchange(m_takenAtCheck, taken) != taken;
+        if (!std::exchange(m_answered, false) && !moved)
             dispose();
     });
     connect(m_socket, &PeerSocket::readyRead, this, &HttpConnection::onSocketData);
@@ -109,9 +114,22 @@ void HttpConnection::dispose()
         deleteLater();
 }
 
+std::optional<Clock::Duration> HttpConnection::idleSince() const
+{
+    if (!m_socket || m_working)
+        return std::nullopt;
+    if (m_lingering) // all its replies have left
+        return Clock::Duration::min();
+    // The system may still hold much of a reply that it took, for a peer that reads it slowly.
+    if (!m_buffer.isEmpty() || m_pending || isSending() || m_socket->bytesTaken() < m_socket->bytesSent())
+        return std::nullopt;
+    return m_lastHeard;
+}
+
 /// Goes on as far as the socket allows, whenever bytes have arrived or left.
 void HttpConnection::onSocketData()
 {
+    m_lastHeard = m_clock.now();
     if (m_working) // the application may run the event loop while it handles a request
         return;
     m_working = true;
@@ -129,12 +147,18 @@ void HttpConnection::onSocketData()
 
 void HttpConnection::fetchRequestStream()
 {
-    while (sendRest()) {
+    for (int answered = 0; sendRest();) {
         if (m_closing)
             return closeWhenSent();
-        if (const auto request = takeRequest())
+        if (answered == requestsPerTurn) {
+            // Others, and the rest of the application, have their turn; then this goes on where it stopped.
+            QMetaObject::invokeMethod(this, &HttpConnection::onSocketData, Qt::QueuedConnection);
+            return;
+        }
+        if (const auto request = takeRequest()) {
             handleRequest(*request);
-        else if (const QByteArray bytes = m_socket->read(readAhead); !bytes.isEmpty())
+            ++answered;
+        } else if (const QByteArray bytes = m_socket->read(readAhead); !bytes.isEmpty())
             m_buffer += bytes;
         else if (m_socket->atEnd() || !m_socket->isOpen())
             return dispose(); // every reply asked for has left

@@ -3,8 +3,8 @@
 #include "localserver/events/HandleEvent.h"
 #include "localserver/server/HttpBody.h"
 #include "localserver/server/HttpRequest.h"
-#include "localserver/server/PeerSocket.h"
 #include "platform/Clock.h"
+#include "platform/PeerSocket.h"
 
 #include <QObject>
 
@@ -34,8 +34,9 @@ public:
     void dispose();
     /// A reply is on its way.
     bool isSending() const { return m_unsent.size() > 0 || (m_socket && m_socket->bytesToWrite() > 0); }
-    /// All replies have left; only the peer's close is awaited.
-    bool isLingering() const { return m_lingering && m_socket; }
+    /// Since when the peer has neither sent nor taken a byte, while no request and no reply is under way on
+    /// the connection; none while one is.
+    std::optional<Clock::Duration> idleSince() const;
 
 signals:
     /// The receiver answers the request before it returns, and throws nothing.
@@ -60,7 +61,9 @@ private:
     bool m_closing = false;
     bool m_lingering = false;
     bool m_working = false;
+    Clock &m_clock;
+    Clock::Duration m_lastHeard; ///< when bytes last arrived or left
     Timer m_watch;
-    bool m_answered = false;  ///< a request has been completed since the last check
-    qint64 m_sentAtCheck = 0; ///< the bytes that the socket had sent at the last check
+    bool m_answered = false;   ///< a request has been completed since the last check
+    qint64 m_takenAtCheck = 0; ///< the bytes that the peer had taken at the last check
 };

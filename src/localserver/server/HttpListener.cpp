@@ -5,6 +5,7 @@
 #include "localserver/errors/SocketError.h"
 #include "localserver/server/HttpConnection.h"
 #include "localserver/server/ServerLimits.h"
+#include "platform/Addresses.h"
 #include "platform/Logger.h"
 
 #include <QNetworkProxy>
@@ -19,6 +20,8 @@ const Logger logger("HttpListener");
 
 constexpr int firstPort = 8081;
 constexpr int portCount = 100;
+/// Qt's own number.
+constexpr int acceptsPerTurn = 30;
 
 /// Hands each accepted socket over before Qt makes a socket of its own for it.
 class Acceptor : public QTcpServer
@@ -76,6 +79,7 @@ void HttpListener::listen(int port, const QString &address)
     _serverSocket->setProxy(QNetworkProxy::NoProxy);
     // Such a socket accepts nothing more, yet says that it listens; closed, it is noticed and replaced.
     connect(_serverSocket.get(), &QTcpServer::acceptError, this, &HttpListener::close);
+    _serverSocket->setListenBacklogSize(ServerLimits::listenBacklog);
     if (!_serverSocket->listen(QHostAddress(address), port > 0 ? port : m_pickPort()))
         throw SocketError(_serverSocket->errorString().toStdString(), _serverSocket->serverError());
 }
@@ -106,26 +110,76 @@ void HttpListener::onClose()
 
 void HttpListener::onConnect(qintptr descriptor)
 {
-    if (m_connections.size() >= ServerLimits::connectionLimit) {
-        // One that only awaits its peer's close goes first. The list runs from the connection that has waited
-        // longest to the one that was served last.
-        auto waiting = std::ranges::find_if(m_connections, &HttpConnection::isLingering);
-        if (waiting == m_connections.end())
-            waiting = std::ranges::find_if(m_connections, [](auto *listed) { return !listed->isSending(); });
-        (waiting != m_connections.end() ? *waiting : m_connections.first())->dispose();
+    if (full()) {
+        if (HttpConnection *idle = longestIdle())
+            idle->dispose();
     }
     auto *connection = new HttpConnection(descriptor, m_clock, this);
     connect(connection, &HttpConnection::handle, this, &HttpListener::onHandle, Qt::DirectConnection);
     connect(connection, &HttpConnection::closed, this, [this, connection] { onConnectionClose(connection); });
     m_connections << connection;
+    if (full())
+        waitForPlace();
+}
+
+void HttpListener::onConnectionClose(HttpConnection *connection)
+{
+    m_connections.removeOne(connection);
+    if (!full())
+        resumeAccepting();
+}
+
+/// The connection on which nothing has been under way for longest, if that has lasted the grace.
+HttpConnection *HttpListener::longestIdle() const
+{
+    HttpConnection *longest = nullptr;
+    const Clock::Duration latest = m_clock.now() - ServerLimits::idleGrace;
+    Clock::Duration since = latest;
+    for (HttpConnection *connection : m_connections) {
+        if (const auto idle = connection->idleSince();
+            idle && *idle <= latest && (!longest || *idle < since)) {
+            longest = connection;
+            since = *idle;
+        }
+    }
+    return longest;
+}
+
+/// New clients wait in the backlog until a connection closes, or one has been idle long enough to give its
+/// place to the next.
+void HttpListener::waitForPlace()
+{
+    if (longestIdle())
+        return;
+    // Pausing alone would not stop the accepts under way; no place for a pending one stops them at once.
+    _serverSocket->setMaxPendingConnections(0);
+    m_placeCheck.start(ServerLimits::idleGrace / 4, [this] {
+        if (!full() || longestIdle())
+            resumeAccepting();
+        else
+            waitForPlace();
+    });
+}
+
+void HttpListener::resumeAccepting()
+{
+    m_placeCheck.stop();
+    if (listening() && _serverSocket->maxPendingConnections() == 0) {
+        _serverSocket->setMaxPendingConnections(acceptsPerTurn);
+        _serverSocket->resumeAccepting();
+    }
 }
 
 void HttpListener::onHandle(const HandleEvent &event)
 {
-    if (const qsizetype at = m_connections.indexOf(&event.response.httpConnection()); at >= 0)
-        m_connections.move(at, m_connections.size() - 1);
+    if (full()) // others may wait for a place
+        event.response.setConnection("close");
     try {
-        if (const auto status = refusal(event.request))
+        // A page of any site may reach the server under a name of its own that leads to this device; only a
+        // request to the loopback address is answered. A program that names no host is served as well.
+        if (const QString host = event.request.host(); !host.isEmpty() && !Address::isLoopbackHost(host))
+            event.response.refuse(421);
+        else if (const auto status = refusal(event.request))
             event.response.setStatusCode(*status);
         else
             serve(event.request, event.response);
@@ -158,5 +212,6 @@ void HttpListener::exitHandling(HttpResponse &response)
         response.setBody("<html><body><h1>" + response.status() + "</h1></body></html>");
     }
     response.flush();
-    m_deferredAction.run(response.httpConnection());
+    if (!response.isRefused())
+        m_deferredAction.run(response.httpConnection());
 }

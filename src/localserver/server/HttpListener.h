@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localserver/server/DeferredAction.h"
+#include "localserver/server/ServerLimits.h"
 #include "localserver/services/EmptyService.h"
 
 #include <functional>
@@ -40,7 +41,11 @@ public:
 private:
     void onClose();
     void onConnect(qintptr descriptor);
-    void onConnectionClose(HttpConnection *connection) { m_connections.removeOne(connection); }
+    void onConnectionClose(HttpConnection *connection);
+    bool full() const { return m_connections.size() >= ServerLimits::connectionLimit; }
+    HttpConnection *longestIdle() const;
+    void waitForPlace();
+    void resumeAccepting();
     void onHandle(const HandleEvent &event);
     void serve(const HttpRequest &request, HttpResponse &response);
     void exitHandling(HttpResponse &response);
@@ -54,4 +59,5 @@ private:
     IService *m_service = &m_emptyService;
     std::unique_ptr<QTcpServer> _serverSocket;
     QList<HttpConnection *> m_connections;
+    Timer m_placeCheck{m_clock};
 };

@@ -70,3 +70,9 @@ std::optional<QDateTime> HttpRequest::ifModifiedSince() const
     const auto header = m_headers.find(QStringLiteral("if-modified-since"));
     return header == m_headers.end() ? std::nullopt : DateUtil::fromRFC822(*header);
 }
+
+std::optional<QString> HttpRequest::ifRange() const
+{
+    const auto header = m_headers.find(QStringLiteral("if-range"));
+    return header == m_headers.end() ? std::nullopt : std::optional(*header);
+}

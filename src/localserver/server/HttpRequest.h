@@ -30,6 +30,8 @@ public:
     /// Throws std::invalid_argument when the query does not decode.
     QMap<QString, QString> queryParams() const;
 
+    /// Null when the request has no such header; `name` is lower-case.
+    QString header(const QString &name) const { return m_headers.value(name); }
     QString host() const { return m_headers.value(QStringLiteral("host")); }
     QString connection() const { return m_headers.value(QStringLiteral("connection")).toLower(); }
     QString contentType() const { return m_headers.value(QStringLiteral("content-type")); }
@@ -37,6 +39,8 @@ public:
     /// The first range asked for; nothing when the header does not parse or runs backwards.
     std::optional<Range> range() const;
     std::optional<QDateTime> ifModifiedSince() const;
+    /// The validator on which a range depends, as given.
+    std::optional<QString> ifRange() const;
 
 private:
     QString m_method, m_path, m_version;

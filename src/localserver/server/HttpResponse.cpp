@@ -28,6 +28,7 @@ const QHash<int, QString> phrases{
     {413, "Payload Too Large"},
     {414, "Request-URI Too Long"},
     {416, "Range Not Satisfiable"},
+    {421, "Misdirected Request"},
     {500, "Internal Server Error"},
     {501, "Not Implemented"},
     {502, "Bad Gateway"},
@@ -81,7 +82,7 @@ void HttpResponse::flush()
     const bool sendsBody = m_body && !(m_request && m_request->method() == u"HEAD");
     m_connection.send(lines.toUtf8(), sendsBody ? std::move(*m_body) : HttpBody());
     m_written = true;
-    if (m_request && m_request->connection() == u"close")
+    if (m_request && m_headers.value(QStringLiteral("Connection")) == u"close")
         m_connection.closeWhenSent();
 }
 

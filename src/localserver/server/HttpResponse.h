@@ -24,6 +24,13 @@ public:
     void setStatusCode(int code) { m_statusCode = code; }
     /// The code and its phrase.
     QString status() const;
+    /// A request that the server will not serve: it starts nothing, not even a deferred action left before.
+    void refuse(int code)
+    {
+        setStatusCode(code);
+        m_refused = true;
+    }
+    bool isRefused() const { return m_refused; }
 
     /// True while no body is set; a body of no bytes is a body.
     bool isBodyEmpty() const { return !m_body; }
@@ -55,4 +62,5 @@ private:
     QString m_contentRange;
     std::optional<HttpBody> m_body;
     bool m_written = false;
+    bool m_refused = false;
 };

@@ -16,8 +16,16 @@ constexpr qint64 bodyLimit = 64 << 10;
 /// is closed; one that has ended its output waits as long for its peer to close. A reader's connection waits
 /// between pages; a stalled one frees its place.
 constexpr Clock::Duration requestTimeout = 15s;
-/// The connections held at once. A web engine opens six to a host; a new one beyond the bound takes the
-/// place of the one that has waited longest.
-constexpr int connectionLimit = 64;
+/// The connections served at once. A web engine opens six to a host, a media player a few more; beyond the
+/// bound new clients wait, not refused, in the listen backlog until a place frees, and while they may wait
+/// each reply closes its connection so that a client that keeps its own does not hold the others off for
+/// ever.
+constexpr int connectionLimit = 256;
+/// While clients wait for a place, a connection on which nothing has been under way for this long gives its
+/// place up: its peer has neither asked nor read. One whose request or reply is under way, however slowly,
+/// keeps it.
+constexpr Clock::Duration idleGrace = 1s;
+/// The connections that the system completes and holds for the server beyond those served.
+constexpr int listenBacklog = 1024;
 
 } // namespace ServerLimits

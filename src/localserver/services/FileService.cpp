@@ -1,5 +1,6 @@
 #include "localserver/services/FileService.h"
 
+#include "localserver/utils/DateUtil.h"
 #include "localserver/utils/MediaTypes.h"
 #include "platform/TextCodecs.h"
 #include "store/StorageLayout.h"
@@ -35,6 +36,15 @@ Span resolve(const HttpRequest::Range &range, qint64 size)
                               : std::min(size - first, longestOpenRange)};
 }
 
+/// The range asked for, unless it depends on another version of the file: with no entity tag given, only the
+/// exact date of the file's last change matches.
+std::optional<HttpRequest::Range> rangeOf(const HttpRequest &request, const QDateTime &modified)
+{
+    if (const auto validator = request.ifRange(); validator && *validator != DateUtil::toRFC822(modified))
+        return std::nullopt;
+    return request.range();
+}
+
 void serveFile(const QFileInfo &info, const HttpRequest &request, HttpResponse &response)
 {
     const QDateTime modified = QDateTime::fromSecsSinceEpoch(info.lastModified().toSecsSinceEpoch(), Qt::UTC);
@@ -44,7 +54,7 @@ void serveFile(const QFileInfo &info, const HttpRequest &request, HttpResponse &
     }
 
     const qint64 size = info.size();
-    const auto range = request.range();
+    const auto range = rangeOf(request, modified);
     const Span span = range ? resolve(*range, size) : Span{0, size};
     if (range && span.count <= 0) {
         response.addHeader("Content-Range", "bytes */" + QString::number(size));

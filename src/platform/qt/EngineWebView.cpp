@@ -13,11 +13,35 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNavigationRequest>
 #include <QWebEngineNewWindowRequest>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QtWebEngineQuick>
 
 #ifdef Q_OS_LINUX
 #include <unistd.h>
 #endif
+
+namespace {
+
+/// Vouches for the requests that a page opened from a file sends to the loopback server. Its origin is
+/// "null", as is that of a sandboxed frame of any site; the page behind the request is what tells them apart.
+class LocalPageMarker : public QWebEngineUrlRequestInterceptor
+{
+public:
+    LocalPageMarker(QByteArray header, QByteArray value)
+        : m_header(std::move(header)), m_value(std::move(value))
+    {}
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        if (info.firstPartyUrl().isLocalFile() && Address::isLoopbackHost(info.requestUrl().host()))
+            info.setHttpHeader(m_header, m_value);
+    }
+
+private:
+    QByteArray m_header, m_value;
+};
+
+} // namespace
 
 void EngineWebViewFactory::prepareEngine()
 {
@@ -63,6 +87,15 @@ void EngineWebViewFactory::clearStorage()
     QDir(m_profileFolder).removeRecursively();
 }
 
+void EngineWebViewFactory::markLocalPageRequests(const QByteArray &header, const QByteArray &value)
+{
+    m_marker = std::make_unique<LocalPageMarker>(header, value);
+    for (auto &profile : m_profiles) {
+        if (profile)
+            profile->setUrlRequestInterceptor(m_marker.get());
+    }
+}
+
 QQuickItem *EngineWebViewFactory::createItem(Kind kind, const QString &pageStyle)
 {
     // Adopted before the page is parsed, so that the page is never drawn without it.
@@ -93,6 +126,7 @@ QQuickWebEngineProfile *EngineWebViewFactory::profile(Kind kind)
     if (profile)
         return profile.get();
     profile = std::make_unique<QQuickWebEngineProfile>();
+    profile->setUrlRequestInterceptor(m_marker.get());
     if (kind == Online) {
         profile->setPersistentStoragePath(m_profileFolder);
         profile->setCachePath(m_profileFolder + "/cache");

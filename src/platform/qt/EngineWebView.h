@@ -9,6 +9,7 @@ class QQuickView;
 class QQuickWebEngineProfile;
 class QQmlComponent;
 class QWebEngineHistory;
+class QWebEngineUrlRequestInterceptor;
 
 /// Makes Qt WebEngine views in a window, above all else that it shows.
 class EngineWebViewFactory : public QObject, public WebViewFactory
@@ -23,6 +24,7 @@ public:
     WebView *create(Kind kind) override;
     void clearCookies() override;
     void clearStorage() override;
+    void markLocalPageRequests(const QByteArray &header, const QByteArray &value) override;
 
     /// The engine's own item for a view; the first one starts the engine.
     QQuickItem *createItem(Kind kind, const QString &pageStyle);
@@ -33,6 +35,7 @@ private:
     QQuickView &m_window;
     QString m_profileFolder;
     std::unique_ptr<QQmlComponent> m_component;
+    std::unique_ptr<QWebEngineUrlRequestInterceptor> m_marker; ///< outlives the profiles
     std::unique_ptr<QQuickWebEngineProfile> m_profiles[2];
 };
 

@@ -1,37 +1,94 @@
-#include "localserver/server/PeerSocket.h"
+#include "platform/PeerSocket.h"
 
 #include <QSocketNotifier>
 
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <cerrno>
 
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/sockios.h>
+#endif
 
 namespace {
 
+// The few calls that differ between POSIX sockets and Winsock.
+#ifdef Q_OS_WIN
+using Native = SOCKET;
+using Length = int;
+constexpr int sendFlags = 0;
+constexpr int endOfOutput = SD_SEND;
+
+void makeNonBlocking(qintptr descriptor)
+{
+    u_long on = 1;
+    ::ioctlsocket(Native(descriptor), FIONBIO, &on);
+}
+
+bool wouldBlock()
+{
+    return ::WSAGetLastError() == WSAEWOULDBLOCK;
+}
+
+bool interrupted()
+{
+    return ::WSAGetLastError() == WSAEINTR;
+}
+
+void closeSocket(qintptr descriptor)
+{
+    ::closesocket(Native(descriptor));
+}
+#else
+using Native = int;
+using Length = size_t;
 #ifdef MSG_NOSIGNAL
 constexpr int sendFlags = MSG_NOSIGNAL; // a peer that has gone must not end the process
 #else
 constexpr int sendFlags = 0;
 #endif
+constexpr int endOfOutput = SHUT_WR;
+
+void makeNonBlocking(qintptr descriptor)
+{
+    ::fcntl(Native(descriptor), F_SETFL, ::fcntl(Native(descriptor), F_GETFL) | O_NONBLOCK);
+}
 
 bool wouldBlock()
 {
     return errno == EAGAIN || errno == EWOULDBLOCK;
 }
 
+bool interrupted()
+{
+    return errno == EINTR;
+}
+
+void closeSocket(qintptr descriptor)
+{
+    ::close(Native(descriptor));
+}
+#endif
+
 } // namespace
 
-PeerSocket::PeerSocket(qintptr descriptor, QObject *parent) : QObject(parent), m_descriptor(int(descriptor))
+PeerSocket::PeerSocket(qintptr descriptor, QObject *parent) : QObject(parent), m_descriptor(descriptor)
 {
     const int on = 1;
-    ::fcntl(m_descriptor, F_SETFL, ::fcntl(m_descriptor, F_GETFL) | O_NONBLOCK);
-    ::setsockopt(m_descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    makeNonBlocking(m_descriptor);
+    ::setsockopt(Native(m_descriptor), IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char *>(&on),
+                 sizeof on);
 #ifdef SO_NOSIGPIPE
-    ::setsockopt(m_descriptor, SOL_SOCKET, SO_NOSIGPIPE, &on, sizeof on);
+    ::setsockopt(Native(m_descriptor), SOL_SOCKET, SO_NOSIGPIPE, &on, sizeof on);
 #endif
     m_readable = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
     m_writable = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Write);
@@ -52,8 +109,8 @@ QByteArray PeerSocket::read(qint64 maxSize)
     QByteArray bytes(maxSize, Qt::Uninitialized);
     qint64 count;
     do
-        count = ::recv(m_descriptor, bytes.data(), size_t(maxSize), 0);
-    while (count < 0 && errno == EINTR);
+        count = ::recv(Native(m_descriptor), bytes.data(), Length(maxSize), 0);
+    while (count < 0 && interrupted());
     if (count > 0) {
         bytes.truncate(count);
         return bytes;
@@ -79,6 +136,20 @@ bool PeerSocket::write(QByteArray bytes)
     return true;
 }
 
+qint64 PeerSocket::bytesTaken() const
+{
+    int unsent = 0;
+#if defined(SIOCOUTQ)
+    if (isOpen() && ::ioctl(Native(m_descriptor), SIOCOUTQ, &unsent) < 0)
+        unsent = 0;
+#elif defined(SO_NWRITE)
+    socklen_t length = sizeof unsent;
+    if (isOpen() && ::getsockopt(Native(m_descriptor), SOL_SOCKET, SO_NWRITE, &unsent, &length) < 0)
+        unsent = 0;
+#endif
+    return m_sent - unsent;
+}
+
 void PeerSocket::notifyWhenWritable()
 {
     if (isOpen())
@@ -94,7 +165,7 @@ void PeerSocket::notifyWhenReadable()
 void PeerSocket::endOutput()
 {
     if (isOpen())
-        ::shutdown(m_descriptor, SHUT_WR);
+        ::shutdown(Native(m_descriptor), endOfOutput);
 }
 
 void PeerSocket::close()
@@ -103,7 +174,7 @@ void PeerSocket::close()
         return;
     m_readable.reset();
     m_writable.reset();
-    ::close(std::exchange(m_descriptor, -1));
+    closeSocket(std::exchange(m_descriptor, -1));
     m_unsent.clear();
 }
 
@@ -128,13 +199,14 @@ void PeerSocket::onWritable()
 bool PeerSocket::sendUnsent()
 {
     while (!m_unsent.isEmpty()) {
-        const qint64 count = ::send(m_descriptor, m_unsent.constData(), size_t(m_unsent.size()), sendFlags);
+        const qint64 count =
+            ::send(Native(m_descriptor), m_unsent.constData(), Length(m_unsent.size()), sendFlags);
         if (count > 0) {
             m_unsent.remove(0, count);
             m_sent += count;
         } else if (count < 0 && wouldBlock())
             return true;
-        else if (count == 0 || errno != EINTR)
+        else if (count == 0 || !interrupted())
             return close(), false;
     }
     return true;

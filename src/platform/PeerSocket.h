@@ -7,8 +7,9 @@
 
 class QSocketNotifier;
 
-/// One accepted TCP connection, on the system's own socket calls. Qt's socket closes the whole connection
-/// when the peer ends its output and drops what it has not sent yet; here that end stops only the reading.
+/// One accepted TCP connection, on the system's own socket calls (POSIX or Winsock). Qt's socket closes the
+/// whole connection when the peer ends its output and drops what it has not sent yet; here that end stops
+/// only the reading.
 class PeerSocket : public QObject
 {
     Q_OBJECT
@@ -32,6 +33,10 @@ public:
     qint64 bytesToWrite() const { return m_unsent.size(); }
     /// All the bytes that the system has taken so far.
     qint64 bytesSent() const { return m_sent; }
+    /// All the bytes that the peer has taken so far. The system takes megabytes ahead of a slow peer, and
+    /// tells that it takes more only once much of that has gone; this counts as the peer reads. Where the
+    /// system cannot tell, it is bytesSent.
+    qint64 bytesTaken() const;
     /// bytesWritten tells once when the system takes bytes again, so that a long reply lets others have a
     /// turn.
     void notifyWhenWritable();
@@ -53,7 +58,7 @@ private:
     void onWritable();
     bool sendUnsent();
 
-    int m_descriptor;
+    qintptr m_descriptor; ///< -1 once closed
     std::unique_ptr<QSocketNotifier> m_readable, m_writable;
     QByteArray m_unsent;
     qint64 m_sent = 0;
