@@ -148,3 +148,29 @@ TEST_F(StagingTest, TheNextStartDropsWhatAKilledDownloadStagedButNotItsPartialAr
     EXPECT_THAT(names(storage.downloadStaging()), ElementsAre("claims"));
     EXPECT_TRUE(waitFor([&] { return names(storage.trash()).isEmpty(); }));
 }
+
+// Undone while the rows cannot be read, a copy whose rows were written would be torn once they can. The next
+// download settles it, as the next start would.
+TEST_F(StagingTest, AnInstallWaitsToBeSettledWhileTheDatabaseCannotTell)
+{
+    ASSERT_EQ(download("c1", {.chapter = "first", .testDescription = TestBook::twoTests()}), "completed");
+    for (const bool rowsWritten : {false, true}) {
+        SCOPED_TRACE(rowsWritten ? "with its rows" : "without its rows");
+        killInstall({"0f3a", "c1", "course.epub", "0f3a"}, rowsWritten);
+        ASSERT_TRUE(db.execute("ALTER TABLE history RENAME TO away"));
+        {
+            const LogCapture failures;
+            const DownloadQueue unreadable(storage, http, clock);
+        }
+        ASSERT_TRUE(db.execute("ALTER TABLE away RENAME TO history"));
+
+        EXPECT_EQ(download("c2", {.identifier = "next"}), "completed");
+        EXPECT_EQ(chapter("c1"), rowsWritten ? "second" : "first");
+        EXPECT_EQ(cover("c1") == "second cover", rowsWritten);
+        EXPECT_EQ(
+            column(db.query("SELECT DISTINCT correct FROM testLog WHERE contentID = 'c1' AND testID = 't1'"),
+                   "correct")
+                .join(','),
+            rowsWritten ? "second" : "a,b,c");
+    }
+}

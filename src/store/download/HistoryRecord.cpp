@@ -39,10 +39,15 @@ bool markDownloaded(const QString &contentID, const QString &bookID, const QStri
                                              {{"contentID", contentID}});
 }
 
-bool isDownloaded(const QString &contentID, const QString &bookID, const QString &downloadDate)
+std::optional<bool> isDownloaded(const QString &contentID, const QString &bookID, const QString &downloadDate)
 {
-    return SqliteBrelo::getInstance().count(
-               "history", {{"contentID", contentID}, {"bookID", bookID}, {"downloadDate", downloadDate}}) > 0;
+    const Rows rows = SqliteBrelo::getInstance().query(
+        "SELECT count(*) AS marked FROM history WHERE contentID = :contentID AND bookID = :bookID AND "
+        "downloadDate = :downloadDate",
+        {{"contentID", contentID}, {"bookID", bookID}, {"downloadDate", downloadDate}});
+    if (rows.failed())
+        return std::nullopt;
+    return rows.value(0).value("marked").toInt() > 0;
 }
 
 QString downloadedBookID(const QString &contentID)

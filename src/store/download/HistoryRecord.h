@@ -12,8 +12,10 @@ bool swvEventmyHistory(const Row &bookRecord);
 /// Marks the book as downloaded at that date text. It joins the series that is open on the shelf.
 bool markDownloaded(const QString &contentID, const QString &bookID, const QString &bookIconPath,
                     const QString &downloadDate);
-/// Whether the book's row was marked downloaded with this bookID and date text.
-bool isDownloaded(const QString &contentID, const QString &bookID, const QString &downloadDate);
+/// Whether the book's row was marked downloaded with this bookID and date text; none when the database
+/// cannot tell.
+std::optional<bool> isDownloaded(const QString &contentID, const QString &bookID,
+                                 const QString &downloadDate);
 
 /// The bookID of the copy that is on the shelf; empty when there is none.
 QString downloadedBookID(const QString &contentID);

@@ -69,9 +69,10 @@ void Staging::discard() const
     discardFolder(m_storage, work());
 }
 
-void Staging::recover() const
+bool Staging::recover() const
 {
-    settle();
+    if (!settle())
+        return false;
     // An install without a journal, of an earlier version, moved a copy aside only while its place was free.
     for (const QString &folder : {m_storage.contentRoot(), m_storage.coverRoot(), m_storage.badgesRoot()}) {
         const QString earlier = asideRoot() + '/' + QFileInfo(folder).fileName();
@@ -80,12 +81,13 @@ void Staging::recover() const
     }
     discardFolder(m_storage, asideRoot());
     discard();
+    return true;
 }
 
 void Staging::removeLeftovers() const
 {
-    recover();
-    dropClaimed();
+    if (recover())
+        dropClaimed();
 }
 
 QString Staging::aside(const QString &place) const
@@ -144,24 +146,28 @@ void Staging::finish(const QString &archiveName) const
 }
 
 /// The download date is new with each install, so the rows carry it only when its transaction committed.
-void Staging::settle() const
+bool Staging::settle() const
 {
     const auto content = Files::read(journal());
     if (!content)
-        return;
+        return true;
     const QJsonObject entry = QJsonDocument::fromJson(*content).object();
     const Book book{.bookID = entry.value("bookID").toString(),
                     .contentID = entry.value("contentID").toString(),
                     .archiveName = entry.value("archive").toString()};
     const auto planned = moves(book, entry.value("parts").toVariant().toStringList());
-    if (planned &&
-        HistoryRecord::isDownloaded(book.contentID, book.bookID, entry.value("downloadDate").toString())) {
+    const auto recorded =
+        HistoryRecord::isDownloaded(book.contentID, book.bookID, entry.value("downloadDate").toString());
+    if (planned && !recorded)
+        return false; // undone now, a copy whose rows are written would lose its files
+    if (planned && *recorded) {
         finish(book.archiveName);
-        return;
+        return true;
     }
     if (planned)
         putBack(*planned);
     QFile::remove(journal());
+    return true;
 }
 
 void Staging::dropClaimed() const

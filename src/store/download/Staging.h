@@ -43,8 +43,9 @@ public:
     void discard() const;
 
     /// For the start: finishes or undoes an install that a kill cut short, and drops what a killed download
-    /// had staged. The claims stay for the next download.
-    void recover() const;
+    /// had staged. The claims stay for the next download. False, with everything left for a later start,
+    /// while the database cannot tell whether the install's rows were written.
+    bool recover() const;
     /// Removes all that unfinished downloads left, here and under the names that they claimed.
     void removeLeftovers() const;
 
@@ -63,7 +64,7 @@ private:
     bool putInPlace(const Move &move) const;
     void putBack(const QList<Move> &moves) const;
     void finish(const QString &archiveName) const;
-    void settle() const;
+    bool settle() const;
     void dropClaimed() const;
 
     const StorageLayout &m_storage;
