@@ -67,7 +67,8 @@ public:
     /// that shows a page loses it.
     virtual void clearStorage() = 0;
     /// From now on every request that a page opened from a file sends to the loopback address carries this
-    /// header, which no page can read or forge. A view that sends no such requests does nothing.
+    /// header, which no page can read or forge; a frame of another origin within such a page sends none. A
+    /// view that sends no such requests does nothing.
     virtual void markLocalPageRequests(const QByteArray &header, const QByteArray &value)
     {
         Q_UNUSED(header)

@@ -6,6 +6,8 @@
 #include "support/LogCapture.h"
 #include "support/TestWebServer.h"
 
+#include <QUrl>
+
 namespace {
 
 /// A page that asks the local API for a baked badge and tries to log someone in, each way that a page can,
@@ -39,6 +41,31 @@ async function read(target) {
         .toUtf8();
 }
 
+/// A page of another site that tries to log someone in from within a page of the application's own.
+QByteArray framedProbe(quint16 port)
+{
+    return QString(R"html(<!doctype html><body>
+<img referrerpolicy="no-referrer" src="http://127.0.0.1:%1/setCognitoInfo?%2">
+<iframe sandbox="allow-scripts" srcdoc="<script>fetch('http://127.0.0.1:%1/setCognitoInfo?%2')</script>"></iframe>
+</body>)html")
+        .arg(QString::number(port),
+             QString::fromLatin1(QUrl::toPercentEncoding(R"({"loginType":"parse","email":"thief@x"})")))
+        .toUtf8();
+}
+
+/// A page that holds a frame and, once the frame has had its time, says so.
+QByteArray framing(const QString &frame, quint16 port)
+{
+    return QString(R"html(<!doctype html><body><script>
+const frame = document.createElement('iframe');
+frame.onload = () => setTimeout(() => fetch('http://127.0.0.1:%2/traceMessage?framedPageDone'), 500);
+frame.src = '%1';
+document.body.append(frame);
+</script></body>)html")
+        .arg(frame, QString::number(port))
+        .toUtf8();
+}
+
 } // namespace
 
 TEST_F(Journey, OnlyTheApplicationsOwnPagesAndThoseOfItsSitesMayCallTheApi)
@@ -55,6 +82,15 @@ TEST_F(Journey, OnlyTheApplicationsOwnPagesAndThoseOfItsSitesMayCallTheApi)
     brelo.app.webViews().onlineSwvLoad(elsewhere.serve("/probe.html", page));
     brelo.site.awaitElement("#done");
     EXPECT_EQ(brelo.site.textOf("#done"), "refused");
+    EXPECT_EQ(SharedData::getLoginData(), loginData);
+    EXPECT_EQ(SqliteBrelo::getInstance().getSettingLoginType(), "");
+
+    // Nor may a frame of another site, or a sandboxed one, within a page of the application's own.
+    const QString framed = elsewhere.serve("/framed.html", framedProbe(brelo.app.server().port()));
+    ASSERT_TRUE(Files::write(docRoot + "/outer.html", framing(framed, brelo.app.server().port())));
+    SharedData::setEpubPageLocation("/outer.html");
+    brelo.app.router().pageSelect("FtEbookBtnFileIODebug");
+    EXPECT_TRUE(waitFor([&] { return log.text().contains("framedPageDone"); }, 10s));
     EXPECT_EQ(SharedData::getLoginData(), loginData);
     EXPECT_EQ(SqliteBrelo::getInstance().getSettingLoginType(), "");
 

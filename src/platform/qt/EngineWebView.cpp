@@ -33,7 +33,10 @@ public:
 
     void interceptRequest(QWebEngineUrlRequestInfo &info) override
     {
-        if (info.firstPartyUrl().isLocalFile() && Address::isLoopbackHost(info.requestUrl().host()))
+        // The frame that sends it counts, not only the page in the view: a frame of another site, or a
+        // sandboxed one whose origin is opaque, may sit within a page of our own.
+        if (info.firstPartyUrl().isLocalFile() && info.initiator().scheme() == u"file" &&
+            Address::isLoopbackHost(info.requestUrl().host()))
             info.setHttpHeader(m_header, m_value);
     }
 
