@@ -14,6 +14,7 @@ void PlacedWebView::moveTo(Place place)
 {
     m_place = place;
     m_view->setViewPort(rectangle(place));
+    emit tipChanged({}, {}); // what it named has moved, or gone
     emit moved();
 }
 
@@ -35,6 +36,10 @@ void PlacedWebView::flush()
     };
     connect(m_view, &WebView::complete, this, &PlacedWebView::complete);
     connect(m_view, &WebView::error, this, &PlacedWebView::error);
+    connect(m_view, &WebView::tipChanged, this,
+            [this, view = m_view](const QString &text, const QRectF &anchor) {
+                emit tipChanged(text, anchor.translated(view->viewPort().topLeft()));
+            });
 }
 
 QRectF PlacedWebView::rectangle(Place place) const

@@ -39,6 +39,8 @@ signals:
     void moved();
     void complete();
     void error();
+    /// The view's tip, with its anchor in the window's coordinates.
+    void tipChanged(const QString &text, const QRectF &anchor);
 
 private:
     QRectF rectangle(Place place) const;

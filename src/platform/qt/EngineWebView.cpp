@@ -241,6 +241,7 @@ void EngineWebView::startRequestedLoad()
         connect(m_item.get(), SIGNAL(loadReported(int, QUrl)), SLOT(onLoadReported(int, QUrl)));
         connect(m_item.get(), SIGNAL(navigationAsked(QObject *)), SLOT(onNavigationAsked(QObject *)));
         connect(m_item.get(), SIGNAL(newWindowAsked(QObject *)), SLOT(onNewWindowAsked(QObject *)));
+        connect(m_item.get(), SIGNAL(tipAsked(QString, QRectF)), SIGNAL(tipChanged(QString, QRectF)));
         placeItem();
     }
     m_awaited = std::exchange(m_requested, {});

@@ -1,0 +1,36 @@
+import Brelo
+import QtQuick
+
+// The window's tip, above the web views too. The model says where it stands.
+Item {
+    id: layer
+
+    required property TipModel tip
+
+    anchors.fill: parent
+
+    Rectangle {
+        id: box
+        objectName: "tip"
+        readonly property point place: layer.tip.place(layer.tip.anchor, Qt.size(width, height), Qt.size(layer.width, layer.height))
+
+        x: place.x
+        y: place.y
+        width: Math.min(label.implicitWidth, layer.width - 2 * Theme.gap) + 2 * Theme.gap
+        height: label.implicitHeight + Theme.gap
+        visible: layer.tip.shown
+        radius: Theme.gap / 2
+        color: Theme.ink
+
+        PlainText {
+            id: label
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.gap
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            color: Theme.card
+            font.pixelSize: Theme.smallSize
+            text: layer.tip.text
+        }
+    }
+}
