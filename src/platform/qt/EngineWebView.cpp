@@ -241,6 +241,8 @@ void EngineWebView::startRequestedLoad()
         connect(m_item.get(), SIGNAL(loadReported(int, QUrl)), SLOT(onLoadReported(int, QUrl)));
         connect(m_item.get(), SIGNAL(navigationAsked(QObject *)), SLOT(onNavigationAsked(QObject *)));
         connect(m_item.get(), SIGNAL(newWindowAsked(QObject *)), SLOT(onNewWindowAsked(QObject *)));
+        connect(m_item.get(), SIGNAL(tipRequested(int, QString, qreal, qreal)),
+                SLOT(onTipRequested(int, QString, qreal, qreal)));
         connect(m_item.get(), SIGNAL(tipAsked(QString, QRectF)), SIGNAL(tipChanged(QString, QRectF)));
         placeItem();
     }
@@ -312,4 +314,43 @@ void EngineWebView::onNewWindowAsked(QObject *asked)
     const QString address = url.toString(QUrl::FullyEncoded);
     if (!(interceptNavigation && interceptNavigation(Address::asWritten(address))) && Address::isWeb(address))
         loadURL(address);
+}
+
+void EngineWebView::onTipRequested(int asking, const QString &text, qreal x, qreal y)
+{
+    // The engine tells only the text and the pointer, and the pointer as the system last knew it. So the tip
+    // names the element of that title, also in a frame of the page's origin, the one nearest the pointer
+    // where several have it; else the element beneath the pointer.
+    static const QString script = R"((function (text, x, y) {
+        const found = [];
+        const visit = (doc, left, top, depth) => {
+            for (const element of doc.querySelectorAll("[title]")) {
+                const box = element.getBoundingClientRect();
+                if (element.title === text && box.width && box.height)
+                    found.push([box.left + left, box.top + top, box.width, box.height]);
+            }
+            for (const frame of depth < 4 ? doc.querySelectorAll("iframe, frame") : []) {
+                let inner = null;
+                try { inner = frame.contentDocument; } catch (e) {}
+                const box = frame.getBoundingClientRect();
+                if (inner)
+                    visit(inner, left + box.left + frame.clientLeft, top + box.top + frame.clientTop, depth + 1);
+            }
+        };
+        visit(document, 0, 0, 0);
+        const away = box => Math.hypot(Math.max(box[0] - x, 0, x - box[0] - box[2]),
+                                       Math.max(box[1] - y, 0, y - box[1] - box[3]));
+        found.sort((a, b) => away(a) - away(b));
+        if (found.length)
+            return found[0];
+        const hit = document.elementFromPoint(x, y);
+        const box = hit && hit.getBoundingClientRect();
+        return box ? [box.left, box.top, box.width, box.height] : null;
+    })(%1, %2, %3))";
+    const qreal zoom = m_item->property("zoomFactor").toReal();
+    const QString call = script.arg(Text::scriptLiteral(text)).arg(x / zoom).arg(y / zoom);
+    later([this, asking, call, text, around = QRectF(x, y, 1, 1)] {
+        QMetaObject::invokeMethod(m_item.get(), "findTip", Q_ARG(QVariant, asking), Q_ARG(QVariant, call),
+                                  Q_ARG(QVariant, text), Q_ARG(QVariant, around));
+    });
 }

@@ -12,37 +12,18 @@ WebEngineView {
     signal loadReported(int status, url address)
     signal navigationAsked(QtObject request)
     signal newWindowAsked(QtObject request)
+    // EngineWebView answers with findTip().
+    signal tipRequested(int asking, string text, real x, real y)
     // In the view's coordinates: the element that the tip names, else the pointer.
     signal tipAsked(string text, rect anchor)
 
-    // The engine gives only the pointer, so the page is asked for the box of the element beneath it, also
-    // within frames of its own origin.
-    function findTip(asking, text, x, y) {
+    // `script` gives the box of the element that the tip names, in the page's own units.
+    function findTip(asking, script, text, around) {
         const zoom = zoomFactor;
-        const pointer = Qt.rect(x, y, 1, 1);
-        const script = `(function (x, y) {
-            let doc = document, left = 0, top = 0;
-            for (let depth = 0; depth < 8 && doc; ++depth) {
-                const hit = doc.elementFromPoint(x - left, y - top);
-                if (!hit)
-                    return null;
-                let inner = null;
-                try { inner = hit.contentDocument; } catch (e) {}
-                if (!inner) {
-                    const box = (hit.closest("[title]") || hit).getBoundingClientRect();
-                    return [box.left + left, box.top + top, box.width, box.height];
-                }
-                const frame = hit.getBoundingClientRect();
-                left += frame.left + hit.clientLeft;
-                top += frame.top + hit.clientTop;
-                doc = inner;
-            }
-            return null;
-        })(${x / zoom}, ${y / zoom})`;
         runJavaScript(script, WebEngineScript.ApplicationWorld, box => {
                 const found = Array.isArray(box) && box.length === 4 && box.every(Number.isFinite);
                 if (asking === tipAsking)
-                    tipAsked(text, found ? Qt.rect(box[0] * zoom, box[1] * zoom, box[2] * zoom, box[3] * zoom) : pointer);
+                    tipAsked(text, found ? Qt.rect(box[0] * zoom, box[1] * zoom, box[2] * zoom, box[3] * zoom) : around);
             });
     }
 
@@ -71,12 +52,9 @@ WebEngineView {
     onTooltipRequested: request => {
         request.accepted = true;
         const asking = ++tipAsking;
-        const text = request.type === TooltipRequest.Hide ? "" : request.text;
-        const x = request.x, y = request.y;
-        if (!text)
+        if (request.type === TooltipRequest.Hide || !request.text)
             tipAsked("", Qt.rect(0, 0, 0, 0));
         else
-            // not from within the engine's own notice
-            Qt.callLater(() => findTip(asking, text, x, y));
+            tipRequested(asking, request.text, request.x, request.y);
     }
 }
