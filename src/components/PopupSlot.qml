@@ -64,6 +64,9 @@ FocusScope {
         focus: true
         // Without a button of its own to start on, the first Tab has to be led in.
         Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
-        Keys.onEscapePressed: slot.popup.escape()
+        Keys.onEscapePressed: event => {
+            if (!event.isAutoRepeat)
+                slot.popup.escape();
+        }
     }
 }

@@ -12,8 +12,6 @@ class Tip : public QObject
     BRELO_QML_TYPE(TipModel)
     BRELO_PROPERTY(QString, text, setText)
     BRELO_PROPERTY(bool, shown, setShown, false)
-    /// What the tip names, in the window's coordinates.
-    BRELO_PROPERTY(QRectF, anchor, setAnchor)
 
 public:
     /// How long the pointer rests before the tip shows.
@@ -21,15 +19,25 @@ public:
 
     explicit Tip(Clock &clock) : m_showing(clock) {}
 
-    /// An empty text hides the tip at once.
-    void show(const QString &text, const QRectF &anchor);
-    void hide() { show({}, {}); }
+    /// In the window's coordinates: what the tip names, the controls around it and the part of the window
+    /// where it stands if it can. An empty text hides the tip at once.
+    void show(const QString &text, const QRectF &anchor, const QList<QRectF> &neighbours = {},
+              const QRectF &bounds = {});
 
-    /// Where a tip of `size` stands in an area of `area` beside `anchor`: above it, centred, or below it when
-    /// there is no room above; always inside the area with a margin, and never over the anchor's row while
-    /// either side has room.
-    Q_INVOKABLE static QPointF place(const QRectF &anchor, const QSizeF &size, const QSizeF &area);
+    /// Where the tip, of this size, stands in a window of this size.
+    Q_INVOKABLE QPointF place(const QSizeF &size, const QSizeF &window) const
+    {
+        return place(m_anchor, size, m_bounds.isEmpty() ? QRectF({}, window) : m_bounds & QRectF({}, window),
+                     m_neighbours, window);
+    }
+    /// Above the anchor, centred, else below it, else to its left or its right: the first of these that lies
+    /// within `bounds` and covers neither the anchor nor a neighbour. Failing that, the first that spares the
+    /// anchor, and in the end the place above; always inside the window.
+    static QPointF place(const QRectF &anchor, const QSizeF &size, const QRectF &bounds,
+                         const QList<QRectF> &neighbours, const QSizeF &window);
 
 private:
     Timer m_showing;
+    QRectF m_anchor, m_bounds;
+    QList<QRectF> m_neighbours;
 };

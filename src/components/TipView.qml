@@ -12,7 +12,8 @@ Item {
     Rectangle {
         id: box
         objectName: "tip"
-        readonly property point place: layer.tip.place(layer.tip.anchor, Qt.size(width, height), Qt.size(layer.width, layer.height))
+        // Worked out anew at each showing, for the anchor of that one.
+        readonly property point place: layer.tip.shown ? layer.tip.place(Qt.size(width, height), Qt.size(layer.width, layer.height)) : Qt.point(0, 0)
 
         x: place.x
         y: place.y
@@ -28,6 +29,7 @@ Item {
             width: parent.width - 2 * Theme.gap
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
+            maximumLineCount: 2
             color: Theme.card
             font.pixelSize: Theme.smallSize
             text: layer.tip.text

@@ -14,16 +14,19 @@ WebEngineView {
     signal newWindowAsked(QtObject request)
     // EngineWebView answers with findTip().
     signal tipRequested(int asking, string text, real x, real y)
-    // In the view's coordinates: the element that the tip names, else the pointer.
-    signal tipAsked(string text, rect anchor)
+    // In the view's coordinates: the element that the tip names, else the pointer, and the controls around it.
+    signal tipAsked(string text, rect anchor, var neighbours)
 
-    // `script` gives the box of the element that the tip names, in the page's own units.
+    // `script` gives the boxes of the element that the tip names and of its neighbours, in the page's units.
     function findTip(asking, script, text, around) {
         const zoom = zoomFactor;
-        runJavaScript(script, WebEngineScript.ApplicationWorld, box => {
-                const found = Array.isArray(box) && box.length === 4 && box.every(Number.isFinite);
-                if (asking === tipAsking)
-                    tipAsked(text, found ? Qt.rect(box[0] * zoom, box[1] * zoom, box[2] * zoom, box[3] * zoom) : around);
+        const scaled = box => Qt.rect(box[0] * zoom, box[1] * zoom, box[2] * zoom, box[3] * zoom);
+        const isBox = box => Array.isArray(box) && box.length === 4 && box.every(Number.isFinite);
+        runJavaScript(script, WebEngineScript.ApplicationWorld, found => {
+                if (asking !== tipAsking)
+                    return;
+                const near = Array.isArray(found?.near) ? found.near.filter(isBox).map(scaled) : [];
+                tipAsked(text, isBox(found?.anchor) ? scaled(found.anchor) : around, near);
             });
     }
 
@@ -53,7 +56,7 @@ WebEngineView {
         request.accepted = true;
         const asking = ++tipAsking;
         if (request.type === TooltipRequest.Hide || !request.text)
-            tipAsked("", Qt.rect(0, 0, 0, 0));
+            tipAsked("", Qt.rect(0, 0, 0, 0), []);
         else
             tipRequested(asking, request.text, request.x, request.y);
     }
