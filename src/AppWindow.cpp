@@ -19,8 +19,8 @@ AppWindow::AppWindow(QQuickView &window, BreloBook &app) : m_window(window), m_a
     window.engine()->addImportPath("qrc:/");
     window.engine()->addImageProvider(CoverProvider::name, new CoverProvider);
     Metrics::provide(*window.engine(), app.metrics());
-    m_splash =
-        create("brelo_SplashScreenImage.qml", {{"control", QVariant::fromValue(&app.screens().splash)}});
+    m_splash = create("parva/brelo_SplashScreenImage.qml",
+                      {{"control", QVariant::fromValue(&app.screens().splash)}});
 
     const auto followWindow = [this] { m_app.resize(m_window.size()); };
     connect(&window, &QWindow::widthChanged, this, followWindow);
@@ -31,14 +31,17 @@ AppWindow::~AppWindow() = default;
 
 void AppWindow::buildScreens()
 {
-    m_stage = create("Stage.qml", {{"screens", QVariant::fromValue(&m_app.screens())},
-                                   {"popups", QVariant::fromValue(&m_app.popups())}});
+    m_stage = create("parva/Stage.qml", {{"screens", QVariant::fromValue(&m_app.screens())},
+                                         {"popups", QVariant::fromValue(&m_app.popups())}});
     m_stage->stackBefore(m_splash.get());
+    // Above the web views, which lie above the stage.
+    m_tip = create("TipView.qml", {{"tip", QVariant::fromValue(&m_app.tip())}});
+    m_tip->setZ(2);
 }
 
 std::unique_ptr<QQuickItem> AppWindow::create(const QString &file, const QVariantMap &properties)
 {
-    QQmlComponent component(m_window.engine(), QUrl("qrc:/Brelo/components/parva/" + file));
+    QQmlComponent component(m_window.engine(), QUrl("qrc:/Brelo/components/" + file));
     std::unique_ptr<QQuickItem> item(
         qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties)));
     if (!item)

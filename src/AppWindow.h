@@ -26,4 +26,5 @@ private:
     BreloBook &m_app;
     std::unique_ptr<QQuickItem> m_splash;
     std::unique_ptr<QQuickItem> m_stage;
+    std::unique_ptr<QQuickItem> m_tip;
 };

@@ -11,6 +11,7 @@ BreloBook::BreloBook(Platform platform) : m_platform(std::move(platform))
     m_webViews.interceptNavigations([this](const QString &location) {
         return m_urlScheme.onLinkFollowed(location) || m_markers.onLocationChange(location);
     });
+    m_webViews.showTipsIn(m_tip);
     QObject::connect(&m_platform.lifecycle, &Lifecycle::invoked, &m_events,
                      [this](const QString &url) { m_urlScheme.onInvokeEvent(url); });
 }

@@ -3,6 +3,7 @@
 #include "components/AppRoot.h"
 #include "components/LayoutMetrics.h"
 #include "components/PopupManager.h"
+#include "components/Tip.h"
 #include "components/parva/Screens.h"
 #include "components/parva/navigation/PageRouter.h"
 #include "components/parva/navigation/rootMsgCompo.h"
@@ -36,6 +37,7 @@ public:
     void start() { m_startup.group1_creationCompleteHandler(); }
     void resize(QSizeF size);
     ServerControl &server() { return m_server; }
+    Tip &tip() { return m_tip; }
 
     Clock &clock() override { return m_platform.clock; }
     HttpClient &http() override { return m_http; }
@@ -77,6 +79,7 @@ private:
     HttpClient m_http{m_platform.clock};
 
     PopupManager m_popups{m_platform.clock};
+    Tip m_tip{m_platform.clock};
     rootMsgCompo m_rootMsgCompoDlg{*this};
     Screens m_screens;
     PageRouter m_router{*this};

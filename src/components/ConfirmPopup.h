@@ -19,6 +19,10 @@ public:
     static void ask(QObject *owner, PopupManager &manager, const QString &kind, const QString &question,
                     const std::function<void()> &onYes);
 
+    /// Yes deletes or resets, so a stray Return must not answer it.
+    Control *firstFocus() override { return &cancelBtn; }
+    void escape() override { cancelBtn.press(); }
+
 private:
     ConfirmPopup(QObject *owner, PopupManager &manager, const QString &kind);
 };

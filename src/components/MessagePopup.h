@@ -25,6 +25,10 @@ public:
     /// What the window's own close control does.
     Q_INVOKABLE void dismiss() { close(); }
 
+    /// OK for a notice; for a question its first button, no, which also answers Esc.
+    Control *firstFocus() override { return btn_ok.visible() ? &btn_ok : &btn_no; }
+    void escape() override { firstFocus()->press(); }
+
 protected:
     MessagePopup(QObject *owner, const QString &name, PopupManager &manager, Modality modality);
 

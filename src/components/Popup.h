@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QUrl>
 
+class Control;
 class PopupManager;
 
 /// A window that stands centred above the screens while it is open.
@@ -37,6 +38,11 @@ public:
     void close();
     /// Closes once the present event has been handled, unless the popup is opened again before that.
     void closeLater();
+
+    /// The button that has the keyboard when the popup opens; null when it has none.
+    Q_INVOKABLE virtual Control *firstFocus() { return nullptr; }
+    /// Esc: what the cancelling or closing button does, where the popup has one.
+    Q_INVOKABLE virtual void escape() {}
 
 signals:
     void closed();

@@ -8,11 +8,31 @@ FocusScope {
     required property PopupModel popup
     readonly property bool modal: popup?.modal ?? false
     readonly property bool covered: popup?.covered ?? false
-    readonly property bool holdsKeyboard: modal && enabled
+    readonly property bool holdsKeyboard: enabled && (modal || !led)
+    // Whether the popup's first button has been given the focus within the popup.
+    property bool led: false
 
+    // The button that shows `control`, among the descendants of `item`.
+    function buttonOf(item, control) {
+        const children = item?.children ?? [];
+        for (let index = 0; index < children.length; ++index) {
+            const child = children[index];
+            const found = child.control === control && child.activeFocusOnTab ? child : buttonOf(child, control);
+            if (found)
+                return found;
+        }
+        return null;
+    }
     function takeKeyboard() {
-        if (holdsKeyboard)
-            forceActiveFocus();
+        if (!holdsKeyboard || !view.item)
+            return;
+        if (!led) {
+            const first = buttonOf(view.item, popup.firstFocus());
+            if (first)
+                first.focus = true;
+            led = true;
+        }
+        forceActiveFocus();
     }
 
     anchors.fill: parent
@@ -42,7 +62,11 @@ FocusScope {
         objectName: slot.popup?.objectName ?? ""
         anchors.centerIn: parent
         focus: true
-        // The first Tab has to be led in, since nothing in the popup has the focus yet.
+        // Without a button of its own to start on, the first Tab has to be led in.
         Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+        Keys.onEscapePressed: event => {
+            if (!event.isAutoRepeat)
+                slot.popup.escape();
+        }
     }
 }

@@ -26,6 +26,13 @@ void StatusPopup::showFailed(const QString &text, const QString &label)
     setParts(text, label, false, false);
 }
 
+void StatusPopup::escape()
+{
+    const QString label = alertTextButtonId.text();
+    if (label == "OK" || label == "CANCEL")
+        alertTextButtonId.press();
+}
+
 void StatusPopup::setParts(const QString &text, const QString &label, bool busy, bool checked)
 {
     alertText.setText(text);

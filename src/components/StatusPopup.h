@@ -29,6 +29,10 @@ public:
     /// Neither the busy indicator nor the check mark.
     void showFailed(const QString &text, const QString &label);
 
+    Control *firstFocus() override { return &alertTextButtonId; }
+    /// Presses the button while it closes or cancels; a popup that waits stays.
+    void escape() override;
+
 private:
     virtual void alertWinCancelBtn_clickHandler(const QString &label) = 0;
 

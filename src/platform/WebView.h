@@ -44,6 +44,9 @@ public:
 signals:
     void complete();
     void error();
+    /// The page's tip for what the pointer rests on, beside `anchor`, its place in the view, and clear of the
+    /// controls around it, `neighbours`; an empty text takes it away.
+    void tipChanged(const QString &text, const QRectF &anchor, const QList<QRectF> &neighbours);
 
 private:
     virtual void runScript(const QString &script) = 0;

@@ -14,6 +14,7 @@ void PlacedWebView::moveTo(Place place)
 {
     m_place = place;
     m_view->setViewPort(rectangle(place));
+    emit tipChanged({}, {}, {}, {}); // what it named has moved, or gone
     emit moved();
 }
 
@@ -35,6 +36,16 @@ void PlacedWebView::flush()
     };
     connect(m_view, &WebView::complete, this, &PlacedWebView::complete);
     connect(m_view, &WebView::error, this, &PlacedWebView::error);
+    connect(
+        m_view, &WebView::tipChanged, this,
+        [this, view = m_view](const QString &text, const QRectF &anchor, const QList<QRectF> &neighbours) {
+            const QRectF place = view->viewPort();
+            QList<QRectF> around;
+            for (const QRectF &neighbour : neighbours)
+                around << neighbour.translated(place.topLeft());
+            // Beyond the view lie the application's own controls, which the tip leaves clear.
+            emit tipChanged(text, anchor.translated(place.topLeft()), around, place);
+        });
 }
 
 QRectF PlacedWebView::rectangle(Place place) const

@@ -39,6 +39,9 @@ signals:
     void moved();
     void complete();
     void error();
+    /// The view's tip, in the window's coordinates, and the part of the window that the view covers.
+    void tipChanged(const QString &text, const QRectF &anchor, const QList<QRectF> &neighbours,
+                    const QRectF &bounds);
 
 private:
     QRectF rectangle(Place place) const;

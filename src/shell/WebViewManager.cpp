@@ -1,6 +1,7 @@
 #include "shell/WebViewManager.h"
 
 #include "components/PopupManager.h"
+#include "components/Tip.h"
 #include "components/parva/Screens.h"
 #include "components/parva/navigation/brelo_HdBreloWeb.h"
 #include "components/parva/navigation/rootMsgCompo.h"
@@ -49,6 +50,12 @@ void WebViewManager::layOut()
 {
     m_online.layOut();
     m_offline.layOut();
+}
+
+void WebViewManager::showTipsIn(Tip &tip)
+{
+    for (const PlacedWebView *view : {&m_online, &m_offline})
+        connect(view, &PlacedWebView::tipChanged, &tip, &Tip::show);
 }
 
 void WebViewManager::onlineSwvLoad(const QString &url)

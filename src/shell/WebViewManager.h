@@ -5,6 +5,7 @@
 #include "shell/PlacedWebView.h"
 
 class ServerControl;
+class Tip;
 
 /// Owns the two web views and runs the load procedures. The server's watchdog rests during an online load.
 class WebViewManager : public QObject, public WebViews
@@ -16,6 +17,8 @@ public:
     void interceptNavigations(const std::function<bool(const QString &location)> &intercept);
     /// Gives both views their rectangles for the present size of the window.
     void layOut();
+    /// Shows the pages' tips, of these views and of those that replace them, in `tip`.
+    void showTipsIn(Tip &tip);
 
     WebView &onlineSwv() override { return m_online.view(); }
     WebView &offlineSwv() override { return m_offline.view(); }

@@ -15,6 +15,25 @@ TEST_P(Reading, ABookComesFromTheLibraryAndOpensOfflineAfterARestart)
         brelo.turnPage();
         brelo.window.screenshot(QString("reader-") + GetParam());
 
+        // The footer's tip stands just above its button, inside the window.
+        const QVariantList box =
+            brelo.reader
+                .evaluate("#next", "(b => [b.x, b.y, b.width, b.height])(element.getBoundingClientRect())")
+                .toList();
+        ASSERT_EQ(box.size(), 4);
+        const QQuickItem *view = brelo.window.find("offlineSwv");
+        const QRectF next(view->mapToScene({box[0].toDouble(), box[1].toDouble()}),
+                          QSizeF(box[2].toDouble(), box[3].toDouble()));
+        brelo.window.moveTo(next.center());
+        await("the tip of the next page",
+              [&] { return brelo.window.shows("tip") && brelo.app.tip().text() == "Next page"; });
+        const QRectF tip = brelo.window.box("tip");
+        EXPECT_TRUE(QRectF(QPointF(), brelo.app.size()).contains(tip));
+        EXPECT_FALSE(tip.intersects(next));
+        EXPECT_LE(next.top() - tip.bottom(), 8);
+        EXPECT_GE(next.top() - tip.bottom(), 0);
+        brelo.window.screenshot(QString("reader-tip-") + GetParam());
+
         // Its bar is one of the headers: as tall, its title in the middle and legible.
         const LayoutMetrics &metrics = brelo.app.metrics();
         EXPECT_EQ(brelo.reader.evaluate("header", "element.offsetHeight"),

@@ -64,8 +64,8 @@ TEST_F(PopupLayerTest, TheKeyboardStaysInTheTopPopupAndThenReturns)
     ASSERT_EQ(stage.focusName(), "beneath");
     progress.openBusy("Loading ...", "CANCEL");
     ask();
-    stage.press(Qt::Key_Return);
-    for (const char *name : {"cancelBtn", "yesBtn", "cancelBtn", "yesBtn"}) {
+    EXPECT_EQ(stage.focusName(), "cancelBtn");
+    for (const char *name : {"yesBtn", "cancelBtn", "yesBtn"}) {
         stage.press(Qt::Key_Tab);
         EXPECT_EQ(stage.focusName(), name);
     }

@@ -65,6 +65,8 @@ private slots:
     void onLoadReported(int status, const QUrl &address);
     void onNavigationAsked(QObject *asked);
     void onNewWindowAsked(QObject *asked);
+    void onTipRequested(int asking, const QString &text, qreal x, qreal y);
+    void onTipAsked(const QString &text, const QRectF &anchor, const QVariant &neighbours);
 
 private:
     void runScript(const QString &script) override;

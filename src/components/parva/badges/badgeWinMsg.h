@@ -22,4 +22,5 @@ public:
     {}
 
     Q_INVOKABLE void badgeWin_closeHandler() { close(); }
+    void escape() override { badgeWin_closeHandler(); }
 };

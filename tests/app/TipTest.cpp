@@ -1,0 +1,100 @@
+#include "components/Tip.h"
+#include "support/AppFixture.h"
+
+namespace {
+
+std::string text(const QRectF &box)
+{
+    return QString("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).toStdString();
+}
+
+TEST(TipPlace, StandsBesideItsAnchorClearOfItsNeighboursAndInsideItsBounds)
+{
+    const QSizeF tip(90, 24), phone(375, 667), desktop(1280, 800);
+    const struct {
+        const char *where;
+        QRectF anchor;
+        QList<QRectF> neighbours;
+        QRectF bounds;
+        QSizeF window;
+        const char *side;
+    } cases[] = {
+        {"footer, right corner",
+         {331, 623, 44, 44},
+         {{0, 623, 44, 44}, {62, 640, 220, 8}},
+         {{}, phone},
+         phone,
+         "above"},
+        {"footer, left corner", {0, 623, 44, 44}, {{62, 640, 220, 8}}, {{}, phone}, phone, "above"},
+        {"header", {300, 20, 44, 44}, {{250, 20, 44, 44}}, {{}, phone}, phone, "below"},
+        {"a drawer's close button under the header",
+         {1230, 80, 44, 44},
+         {{1228, 0, 48, 76}, {908, 134, 364, 42}},
+         {{}, desktop},
+         desktop,
+         "left"},
+        {"the top of a view between the header and the footer",
+         {10, 70, 100, 30},
+         {},
+         {0, 66, 375, 552},
+         phone,
+         "below"},
+    };
+    for (const auto &[where, anchor, neighbours, bounds, window, side] : cases) {
+        SCOPED_TRACE(where);
+        const QRectF placed(Tip::place(anchor, tip, bounds, neighbours, window), tip);
+        EXPECT_TRUE(bounds.adjusted(4, 4, -4, -4).contains(placed)) << text(placed);
+        EXPECT_FALSE(placed.intersects(anchor)) << text(placed);
+        for (const QRectF &neighbour : neighbours)
+            EXPECT_FALSE(placed.intersects(neighbour)) << text(placed);
+        const QString found = placed.bottom() <= anchor.top()   ? "above"
+                              : placed.top() >= anchor.bottom() ? "below"
+                              : placed.right() <= anchor.left() ? "left"
+                                                                : "right";
+        EXPECT_EQ(found, side) << text(placed);
+        // Beside it: no further off than a few pixels.
+        const double distance = std::max({anchor.top() - placed.bottom(), placed.top() - anchor.bottom(),
+                                          anchor.left() - placed.right(), placed.left() - anchor.right()});
+        EXPECT_LE(distance, 8) << text(placed);
+    }
+
+    // Where nothing fits, it stays inside the window.
+    const QRectF all({}, phone);
+    EXPECT_TRUE(all.contains(QRectF(Tip::place({0, 10, 375, 640}, tip, all, {}, phone), tip)));
+}
+
+class Tips : public AppFixture
+{};
+
+// The reader's footer is the page's own; its › stands at the bottom right of the view.
+TEST_F(Tips, AReaderFooterTipStandsBesideItsButtonOnAPhone)
+{
+    launch(phone);
+    openWindow();
+    app->webViews().offlineSwvVisible();
+    const QRectF viewPort = offline().viewPort();
+    ASSERT_FALSE(viewPort.isEmpty());
+    const QRectF next(viewPort.width() - 48, viewPort.height() - 46, 44, 44);
+    const QRectF nextInWindow = next.translated(viewPort.topLeft());
+
+    emit offline().tipChanged("Next page", next, {});
+    clock.advance(Tip::delay - 1ms);
+    EXPECT_FALSE(window->shows("tip"));
+    clock.advance(1ms);
+    ASSERT_TRUE(window->shows("tip"));
+    window->screenshot("tip-footer-phone");
+    const QRectF tip = window->box("tip");
+    EXPECT_TRUE(QRectF(0, 0, 375, 667).contains(tip)) << text(tip);
+    EXPECT_FALSE(tip.intersects(nextInWindow)) << text(tip);
+    EXPECT_LE(nextInWindow.top() - tip.bottom(), 8) << text(tip);
+    EXPECT_GE(nextInWindow.top() - tip.bottom(), 0) << text(tip);
+
+    emit offline().tipChanged("", {}, {});
+    EXPECT_FALSE(window->shows("tip"));
+    emit offline().tipChanged("Next page", next, {});
+    select("FtMyBookBtn");
+    clock.advance(Tip::delay);
+    EXPECT_FALSE(window->shows("tip"));
+}
+
+} // namespace
