@@ -8,8 +8,8 @@
 BreloBook::BreloBook(Platform platform) : m_platform(std::move(platform))
 {
     m_platform.webViews.markLocalPageRequests(PageCheck::markHeader.toByteArray(), m_server.pageMark());
-    m_webViews.interceptNavigations([this](const QString &location) {
-        return m_urlScheme.onLinkFollowed(location) || m_markers.onLocationChange(location);
+    m_webViews.interceptNavigations([this](const QString &location, const QString &page) {
+        return m_urlScheme.onLinkFollowed(location) || m_markers.onLocationChange(location, page);
     });
     QObject::connect(&m_platform.lifecycle, &Lifecycle::invoked, &m_events,
                      [this](const QString &url) { m_urlScheme.onInvokeEvent(url); });

@@ -169,6 +169,16 @@ QString EngineWebView::location() const
     return url.toString(QUrl::FullyEncoded);
 }
 
+/// The page whose document is in the view: while a load is under way, the view's address already names the
+/// next one.
+QString EngineWebView::shownPage() const
+{
+    if (!m_item)
+        return {};
+    const auto *history = m_item->property("history").value<QWebEngineHistory *>();
+    return history ? history->currentItem().url().toString(QUrl::FullyEncoded) : QString();
+}
+
 bool EngineWebView::isHistoryBackEnabled() const
 {
     return m_item && m_item->property("canGoBack").toBool();
@@ -299,7 +309,8 @@ void EngineWebView::onNavigationAsked(QObject *asked)
         static const QStringList pageSchemes{"http", "https", "file", "about", "data", "blob"};
         const bool intercepted =
             interceptNavigation &&
-            interceptNavigation(Address::asWritten(request->url().toString(QUrl::FullyEncoded)));
+            interceptNavigation(Address::asWritten(request->url().toString(QUrl::FullyEncoded)),
+                                request->isMainFrame() ? shownPage() : QString());
         if (intercepted || !pageSchemes.contains(request->url().scheme()))
             request->reject();
     }
@@ -309,6 +320,7 @@ void EngineWebView::onNewWindowAsked(QObject *asked)
 {
     const QUrl url = qobject_cast<QWebEngineNewWindowRequest *>(asked)->requestedUrl();
     const QString address = url.toString(QUrl::FullyEncoded);
-    if (!(interceptNavigation && interceptNavigation(Address::asWritten(address))) && Address::isWeb(address))
+    if (!(interceptNavigation && interceptNavigation(Address::asWritten(address), {})) &&
+        Address::isWeb(address))
         loadURL(address);
 }

@@ -51,6 +51,7 @@ public:
 
     bool loadURL(const QString &address) override;
     QString location() const override;
+    QString shownPage() const override;
     bool isHistoryBackEnabled() const override;
     bool isHistoryForwardEnabled() const override;
     void historyBack() override;

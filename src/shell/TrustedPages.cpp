@@ -1,0 +1,26 @@
+#include "shell/TrustedPages.h"
+
+#include "platform/Addresses.h"
+#include "shell/ServerControl.h"
+#include "store/BreloData.h"
+#include "store/StorageLayout.h"
+
+#include <QDir>
+#include <QUrl>
+
+bool TrustedPages::trusts(const QString &address) const
+{
+    const QUrl url(address);
+    if (url.isLocalFile()) {
+        // A file of the storage's document root, however its path is written; nothing beside it.
+        const QString path = QDir::cleanPath(url.toLocalFile());
+        return path.startsWith(m_storage.docRoot() + '/');
+    }
+    const QString origin = Address::origin(address);
+    if (origin.isEmpty())
+        return false;
+    if (url.scheme() == u"http" && Address::isLoopbackHost(url.host()) && m_server.isOwnPort(url.port(80)))
+        return true;
+    const QStringList sites = BreloData::sites().addresses();
+    return std::ranges::any_of(sites, [&](const QString &site) { return Address::origin(site) == origin; });
+}
