@@ -70,12 +70,14 @@ public:
     /// Forgets the cookies, the cache and every other store of both kinds of view, on disk too. A view
     /// that shows a page loses it.
     virtual void clearStorage() = 0;
-    /// From now on every request that a page opened from a file sends to the loopback address carries this
-    /// header, which no page can read or forge; a frame of another origin within such a page sends none. A
-    /// view that sends no such requests does nothing.
-    virtual void markLocalPageRequests(const QByteArray &header, const QByteArray &value)
+    /// From now on every request that a page opened from a file sends to the loopback server, at a port for
+    /// which `isServerPort` holds, carries this header, which no page can read or forge; a frame of another
+    /// origin within such a page sends none. A view that sends no such requests does nothing.
+    virtual void markLocalPageRequests(const QByteArray &header, const QByteArray &value,
+                                       const std::function<bool(int port)> &isServerPort)
     {
         Q_UNUSED(header)
         Q_UNUSED(value)
+        Q_UNUSED(isServerPort)
     }
 };
