@@ -16,11 +16,7 @@ bool TrustedPages::trusts(const QString &address) const
         const QString path = QDir::cleanPath(url.toLocalFile());
         return path.startsWith(m_storage.docRoot() + '/');
     }
-    const QString origin = Address::origin(address);
-    if (origin.isEmpty())
-        return false;
     if (url.scheme() == u"http" && Address::isLoopbackHost(url.host()) && m_server.isOwnPort(url.port(80)))
-        return true;
-    const QStringList sites = BreloData::sites().addresses();
-    return std::ranges::any_of(sites, [&](const QString &site) { return Address::origin(site) == origin; });
+        return Address::isWeb(address);
+    return BreloData::sites().holdPage(address);
 }

@@ -62,10 +62,7 @@ PageCheck::Page PageCheck::kindOf(const QString &pageAddress, const QString &hos
     const QUrl page(origin);
     if (Address::isLoopbackHost(page.host()) && page.port(80) == QUrl("http://" + host).port(80))
         return host.isEmpty() ? Page::Other : Page::OfThisServer;
-    const QStringList sites = BreloData::sites().addresses();
-    return std::ranges::any_of(sites, [&](const QString &site) { return Address::origin(site) == origin; })
-               ? Page::OfASite
-               : Page::Other;
+    return BreloData::sites().holdPage(origin) ? Page::OfASite : Page::Other;
 }
 
 bool PageCheck::isVouchedFor(const HttpRequest &request) const
