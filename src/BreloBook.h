@@ -19,6 +19,7 @@
 #include "shell/Reachability.h"
 #include "shell/ServerControl.h"
 #include "shell/Startup.h"
+#include "shell/TrustedPages.h"
 #include "shell/UrlSchemeHandler.h"
 #include "shell/WebViewManager.h"
 #include "store/SqliteBrelo.h"
@@ -85,11 +86,12 @@ private:
     PageRouter m_router{*this};
 
     ServerControl m_server{*this, m_platform.clock, m_storage, m_platform.pickPort};
-    WebViewManager m_webViews{*this, m_platform.webViews, m_server};
+    TrustedPages m_trusted{m_server, m_storage};
+    WebViewManager m_webViews{*this, m_platform.webViews, m_server, m_trusted};
     CloudSync m_sync{*this, m_webViews};
     IdentityStore m_identity{m_router, m_sync};
-    MarkerBridge m_markers{*this, m_webViews, m_server, m_sync};
-    UrlSchemeHandler m_urlScheme{*this, m_platform.lifecycle};
+    MarkerBridge m_markers{*this, m_webViews, m_server, m_sync, m_trusted};
+    UrlSchemeHandler m_urlScheme{*this, m_platform.lifecycle, m_trusted};
     Reachability m_reachability{*this};
     LocalData m_localData{*this, m_webViews, m_sync, m_platform.installFolder};
     AppEvents m_events{*this, m_platform.lifecycle, m_server, m_webViews, m_urlScheme};

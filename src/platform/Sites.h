@@ -16,6 +16,9 @@ struct Sites {
     /// All five.
     QStringList addresses() const { return {account, library, proxy, home, badges}; }
 
+    /// Whether the address is of a page of one of the five, by its scheme, host and port.
+    bool holdPage(const QString &address) const;
+
     /// The address of the role with this name, or null when there is no such role.
     QString *byRole(const QString &role);
 };

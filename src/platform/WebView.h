@@ -13,8 +13,10 @@ class WebView : public QObject
 public:
     using QObject::QObject;
 
-    /// Asked for every navigation that a page starts itself; true cancels it.
-    std::function<bool(const QString &location)> interceptNavigation;
+    /// Asked for every navigation that a page starts itself, with the address of the page that starts it;
+    /// true cancels it. The page is empty when a frame within it, or a new window, asks: the engine does not
+    /// tell whose page that is.
+    std::function<bool(const QString &location, const QString &page)> interceptNavigation;
     /// A style sheet that each page of the view takes on above its own, for what only the application knows.
     /// Set before the first load.
     QString pageStyle;
@@ -31,6 +33,8 @@ public:
 
     /// The address that is shown or being loaded.
     virtual QString location() const = 0;
+    /// The address of the page that is shown, whatever is being loaded.
+    virtual QString shownPage() const { return location(); }
     virtual bool isHistoryBackEnabled() const = 0;
     virtual bool isHistoryForwardEnabled() const = 0;
     virtual void historyBack() = 0;
@@ -69,12 +73,14 @@ public:
     /// Forgets the cookies, the cache and every other store of both kinds of view, on disk too. A view
     /// that shows a page loses it.
     virtual void clearStorage() = 0;
-    /// From now on every request that a page opened from a file sends to the loopback address carries this
-    /// header, which no page can read or forge; a frame of another origin within such a page sends none. A
-    /// view that sends no such requests does nothing.
-    virtual void markLocalPageRequests(const QByteArray &header, const QByteArray &value)
+    /// From now on every request that a page opened from a file sends to the loopback server, at a port for
+    /// which `isServerPort` holds, carries this header, which no page can read or forge; a frame of another
+    /// origin within such a page sends none. A view that sends no such requests does nothing.
+    virtual void markLocalPageRequests(const QByteArray &header, const QByteArray &value,
+                                       const std::function<bool(int port)> &isServerPort)
     {
         Q_UNUSED(header)
         Q_UNUSED(value)
+        Q_UNUSED(isServerPort)
     }
 };

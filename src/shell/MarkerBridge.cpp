@@ -7,6 +7,7 @@
 #include "shell/CloudSync.h"
 #include "shell/ServerControl.h"
 #include "shell/ShellLog.h"
+#include "shell/TrustedPages.h"
 #include "shell/WebViewManager.h"
 #include "store/SharedData.h"
 
@@ -26,7 +27,7 @@ std::optional<QString> argumentOf(const QString &location, const QString &marker
 
 } // namespace
 
-bool MarkerBridge::onLocationChange(const QString &encodedLocation)
+bool MarkerBridge::onLocationChange(const QString &encodedLocation, const QString &page)
 {
     static const struct {
         const char *name;
@@ -46,6 +47,14 @@ bool MarkerBridge::onLocationChange(const QString &encodedLocation)
     for (const auto &[name, separator, answer, debugLabel] : markers) {
         if (!location.contains(name))
             continue;
+        // Any page can navigate to a marker; only the application's own pages and the sites' learn the port,
+        // hand over records or start a sync.
+        if (!m_trusted.trusts(page)) {
+            shellLog().warn("A marker was dropped from a page of another site:",
+                            page.isEmpty() ? QStringLiteral("a frame or a new window")
+                                           : Address::withoutQuery(page));
+            return true;
+        }
         if (const auto argument = argumentOf(location, name, separator)) {
             if (debugLabel)
                 doOfflineDebug(debugLabel, argumentOf(loggable, name, separator).value_or(""));

@@ -5,18 +5,21 @@
 class AppRoot;
 class CloudSync;
 class ServerControl;
+class TrustedPages;
 class WebViewManager;
 
 /// Answers the marker locations to which pages navigate in order to reach the application.
 class MarkerBridge
 {
 public:
-    MarkerBridge(AppRoot &app, WebViewManager &webViews, ServerControl &server, CloudSync &sync)
-        : m_app(app), m_webViews(webViews), m_server(server), m_sync(sync)
+    MarkerBridge(AppRoot &app, WebViewManager &webViews, ServerControl &server, CloudSync &sync,
+                 const TrustedPages &trusted)
+        : m_app(app), m_webViews(webViews), m_server(server), m_sync(sync), m_trusted(trusted)
     {}
 
-    /// True when the location holds a marker, so that the navigation is cancelled.
-    bool onLocationChange(const QString &encodedLocation);
+    /// True when the location holds a marker, so that the navigation is cancelled. Only the marker of a page
+    /// that the application trusts is answered; `page` is the one that navigates.
+    bool onLocationChange(const QString &encodedLocation, const QString &page);
 
 private:
     void breloApiCallback(const QString &name);
@@ -32,4 +35,5 @@ private:
     WebViewManager &m_webViews;
     ServerControl &m_server;
     CloudSync &m_sync;
+    const TrustedPages &m_trusted;
 };

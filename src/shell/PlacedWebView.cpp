@@ -31,8 +31,9 @@ void PlacedWebView::flush()
         m_view->pageStyle =
             QString(":root { --header-height: %1px; }").arg(metrics.setHdHeight - metrics.offlineSpace);
     }
-    m_view->interceptNavigation = [self = QPointer(this), view = m_view](const QString &location) {
-        return !self || self->m_view != view || self->interceptNavigation(location);
+    m_view->interceptNavigation = [self = QPointer(this), view = m_view](const QString &location,
+                                                                         const QString &page) {
+        return !self || self->m_view != view || self->interceptNavigation(location, page);
     };
     connect(m_view, &WebView::complete, this, &PlacedWebView::complete);
     connect(m_view, &WebView::error, this, &PlacedWebView::error);

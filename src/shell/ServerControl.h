@@ -25,6 +25,8 @@ public:
 
     bool listening() const { return listener.listening(); }
     quint16 port() const { return listener.localPort(); }
+    /// Whether the server listens there now or has listened there in this run.
+    bool isOwnPort(int port) const { return m_portsUsed.contains(port); }
     /// See AppRoot::loopbackAddress.
     QString loopbackAddress(const QString &location);
     /// What the web engine adds, as PageCheck::markHeader, to the requests of the application's own local

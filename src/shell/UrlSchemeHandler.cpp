@@ -8,6 +8,7 @@
 #include "platform/TextCodecs.h"
 #include "platform/UrlOpener.h"
 #include "shell/ShellLog.h"
+#include "shell/TrustedPages.h"
 #include "store/SharedData.h"
 
 namespace {
@@ -33,16 +34,6 @@ std::optional<QVariantMap> parseParameters(const QString &query)
         parameters.insert(*name, pair.contains('=') ? QVariant(*value) : QVariant());
     }
     return parameters;
-}
-
-/// The parameter "scheme" when a web view may load it.
-std::optional<QString> pageAddress(const QVariantMap &parameters)
-{
-    const QString address = parameters.value("scheme").toString();
-    if (Address::isWeb(address))
-        return address;
-    shellLog().warn("Refused to load", Address::withoutQuery(address));
-    return std::nullopt;
 }
 
 } // namespace
@@ -109,6 +100,17 @@ bool UrlSchemeHandler::onLinkFollowed(const QString &location)
 bool UrlSchemeHandler::compareArguments(const QString &url)
 {
     return std::exchange(_invokedArguments, url) == url;
+}
+
+/// The parameter "scheme" when a web view may load it. Any page can open the scheme, and a page of another
+/// site in the application's views would look like the application's own.
+std::optional<QString> UrlSchemeHandler::pageAddress(const QVariantMap &parameters) const
+{
+    const QString address = parameters.value("scheme").toString();
+    if (m_trusted.trusts(address))
+        return address;
+    shellLog().warn("Refused to load", Address::withoutQuery(address));
+    return std::nullopt;
 }
 
 void UrlSchemeHandler::downloadEpub(const QVariantMap &invokeParams)

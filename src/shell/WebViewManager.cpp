@@ -8,6 +8,8 @@
 #include "platform/Addresses.h"
 #include "platform/TextCodecs.h"
 #include "shell/ServerControl.h"
+#include "shell/ShellLog.h"
+#include "shell/TrustedPages.h"
 #include "store/SharedData.h"
 
 namespace {
@@ -18,9 +20,11 @@ constexpr auto syncPageTimeOut = 3000ms;
 
 } // namespace
 
-WebViewManager::WebViewManager(AppRoot &app, WebViewFactory &factory, ServerControl &server)
-    : m_app(app), m_factory(factory), m_server(server), m_online(app, factory, WebViewFactory::Online),
-      m_offline(app, factory, WebViewFactory::Offline), m_load(app.clock())
+WebViewManager::WebViewManager(AppRoot &app, WebViewFactory &factory, ServerControl &server,
+                               const TrustedPages &trusted)
+    : m_app(app), m_factory(factory), m_server(server), m_trusted(trusted),
+      m_online(app, factory, WebViewFactory::Online), m_offline(app, factory, WebViewFactory::Offline),
+      m_load(app.clock())
 {
     connect(&onlineSwv(), &WebView::error, this, &WebViewManager::onLocationChangeError); // this view only
     connect(&m_online, &PlacedWebView::complete, this, [this] {
@@ -41,9 +45,20 @@ WebViewManager::WebViewManager(AppRoot &app, WebViewFactory &factory, ServerCont
                 [this] { m_app.popups().setBuried(m_online.inSight() || m_offline.inSight()); });
 }
 
-void WebViewManager::interceptNavigations(const std::function<bool(const QString &)> &intercept)
+void WebViewManager::interceptNavigations(
+    const std::function<bool(const QString &, const QString &)> &intercept)
 {
     m_online.interceptNavigation = m_offline.interceptNavigation = intercept;
+}
+
+void WebViewManager::callTrusted(WebView &view, const QString &call)
+{
+    // The page shown, not the one being loaded: the call reaches the page that is there now.
+    const QString page = view.shownPage();
+    if (m_trusted.trusts(page))
+        view.call(call);
+    else
+        shellLog().warn("A call was kept from a page of another site:", Address::withoutQuery(page));
 }
 
 void WebViewManager::layOut()

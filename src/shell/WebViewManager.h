@@ -6,15 +6,18 @@
 
 class ServerControl;
 class Tip;
+class TrustedPages;
 
 /// Owns the two web views and runs the load procedures. The server's watchdog rests during an online load.
 class WebViewManager : public QObject, public WebViews
 {
 public:
-    WebViewManager(AppRoot &app, WebViewFactory &factory, ServerControl &server);
+    WebViewManager(AppRoot &app, WebViewFactory &factory, ServerControl &server, const TrustedPages &trusted);
 
-    /// Hands every navigation that a page starts, in either view, to `intercept`; true cancels it.
-    void interceptNavigations(const std::function<bool(const QString &location)> &intercept);
+    /// Hands every navigation that a page starts, in either view, to `intercept` with the page that starts
+    /// it; true cancels it.
+    void
+    interceptNavigations(const std::function<bool(const QString &location, const QString &page)> &intercept);
     /// Gives both views their rectangles for the present size of the window.
     void layOut();
     /// Shows the pages' tips, of these views and of those that replace them, in `tip`.
@@ -37,20 +40,23 @@ public:
     void onlineSwvUnVisible() override { m_online.moveTo(PlacedWebView::Hidden); }
     void onlineSwvBlank() override;
     void onlineSwvFlush() override;
-    void onlineSwvCallJavascript(const QString &call) { onlineSwv().call(call); }
+    /// A call tells a page the port, records or tokens, so it goes only to a page that the application
+    /// trusts; one for any other page is dropped.
+    void onlineSwvCallJavascript(const QString &call) { callTrusted(onlineSwv(), call); }
 
     void offlineSwvLoad(const QString &url) override;
     void offlineSwvLoadwithEvent(const QString &urlpath, const QString &queryparam) override;
     void offlineSwvVisible(bool underDebugHeader = false) override;
     void offlineSwvUnVisible() { m_offline.moveTo(PlacedWebView::Hidden); }
     void offlineSwvFlush();
-    void offlineSwvCallJavascript(const QString &call) { offlineSwv().call(call); }
+    void offlineSwvCallJavascript(const QString &call) { callTrusted(offlineSwv(), call); }
 
     void leavePage() override;
     /// Replaces both views and forgets all that pages have kept: cookies, cache and every other store.
     void flushAndForget();
 
 private:
+    void callTrusted(WebView &view, const QString &call);
     void onlineSwvLoadLoginStep2(const QString &urlpath, const LoadListener &listener);
     OnlineLoad::Plan attemptsAt(const QString &url, Clock::Duration timeOut);
     OnlineLoad::Plan pageLoad(const QString &url, PlacedWebView::Place place,
@@ -62,6 +68,7 @@ private:
     AppRoot &m_app;
     WebViewFactory &m_factory;
     ServerControl &m_server;
+    const TrustedPages &m_trusted;
     PlacedWebView m_online;
     PlacedWebView m_offline;
     OnlineLoad m_load;

@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/LogCapture.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -8,6 +9,7 @@ using UrlScheme = AppFixture;
 TEST_F(Markers, AreCancelledAndAnswered)
 {
     launch();
+    online().address = "http://account.test/login.html";
     const struct {
         const char *location;
         bool cancelled;
@@ -29,9 +31,80 @@ TEST_F(Markers, AreCancelledAndAnswered)
     }
 }
 
+namespace {
+
+/// Pages that the application answers and loads, and others that only look like them.
+std::vector<std::pair<QString, bool>> pagesFor(const TestApp &app)
+{
+    const QString port = QString::number(app.app->server().port());
+    const QString docRoot = app.storage.docRoot();
+    return {{"http://127.0.0.1:" + port + "/mainreader/markers.html", true},
+            {"http://localhost:" + port + "/epub_content/b/p.xhtml", true},
+            {"http://[::1]:" + port + "/", true},
+            {"file://" + docRoot + "/mainreader/reader.html", true},
+            {"http://account.test/login.html", true},
+            {"http://library.test:80/course/c", true},
+            {"http://evil.example/p.html", false},
+            {"http://account.test.evil.example/", false},
+            {"https://account.test/", false},
+            {"http://127.0.0.1:1/", false},
+            {"http://127.0.0.2:" + port + "/", false},
+            {"https://127.0.0.1:" + port + "/", false},
+            {"file://" + docRoot + "/../brelo.db", false},
+            {"file://" + docRoot + ".partial/x.html", false},
+            {"file:///etc/passwd", false},
+            {"about:blank", false},
+            {"javascript:alert(1)", false}};
+}
+
+} // namespace
+
+TEST_F(Markers, AreAnsweredOnlyForTheApplicationsOwnPagesAndTheSites)
+{
+    launch();
+    const LogCapture log;
+    const QString port = QString::number(app->server().port());
+    online().address = "http://account.test/sync.html";
+    // The answer goes to the online view, whichever view asks; here only the asking page differs.
+    for (const auto &[page, trusted] : pagesFor(*this)) {
+        offline().address = page;
+        const QVariantMap before = SharedData::snapshot();
+        EXPECT_TRUE(offline().navigate("http://x.test/getBreloApiPort")) << qPrintable(page);
+        EXPECT_TRUE(offline().navigate("http://x.test/setBreloApiSync?initialize")) << qPrintable(page);
+        const QStringList expected =
+            trusted ? QStringList{"setBreloApiPort(\"" + port + "\")", "updateLocalSyncItem()"}
+                    : QStringList();
+        EXPECT_EQ(std::exchange(online().scripts, {}), expected) << qPrintable(page);
+        if (!trusted) {
+            EXPECT_EQ(SharedData::snapshot(), before) << qPrintable(page);
+        }
+    }
+    // A frame, or a new window, may be of any site whatever the page around it.
+    EXPECT_TRUE(online().navigate("http://x.test/breloApiCallback/got", QString()));
+    EXPECT_TRUE(online().navigate("http://x.test/breloApiDirect/x?a=1", QString()));
+    EXPECT_THAT(online().scripts, IsEmpty());
+    EXPECT_THAT(offline().scripts, IsEmpty());
+    EXPECT_THAT(log.text(),
+                HasText("A marker was dropped from a page of another site: http://evil.example/p.html"));
+}
+
+TEST_F(Markers, AnAnswerReachesOnlyAPageThatIsTrusted)
+{
+    launch();
+    const LogCapture log;
+    offline().address =
+        "http://127.0.0.1:" + QString::number(app->server().port()) + "/mainreader/reader.html";
+    online().address = "http://evil.example/terms.html?token=1"; // as a page under the web header may be
+    EXPECT_TRUE(offline().navigate("getBreloApiPort"));
+    EXPECT_THAT(online().scripts, IsEmpty());
+    EXPECT_THAT(log.text(),
+                HasText("A call was kept from a page of another site: http://evil.example/terms.html\n"));
+}
+
 TEST_F(Markers, NothingOfAQueryReachesTheLog)
 {
     launch();
+    online().address = "http://account.test/login.html";
     for (const char *rest : {"?to=/breloApiCallback/got&token=secret", "#breloApiDirect/x&token=secret",
                              "breloApiDirect/x?token=secret"})
         EXPECT_TRUE(online().navigate(QString("http://a.test/") + rest));
@@ -92,6 +165,27 @@ TEST_F(UrlScheme, WhatIsMalformedOrUnsafeDoesNothing)
     EXPECT_FALSE(lifecycle.exited);
 }
 
+TEST_F(UrlScheme, ShowsOnlyTheApplicationsOwnPagesAndTheSites)
+{
+    launch();
+    for (const auto &[page, trusted] : pagesFor(*this)) {
+        const QString scheme = QUrl::toPercentEncoding(page);
+        online().loads.clear();
+        select("FtMyBookBtn");
+        emit lifecycle.invoked("rezazizerer://setOnlineSwvURL?scheme=" + scheme);
+        emit online().complete();
+        emit online().complete();
+        EXPECT_EQ(online().loads.contains(page), trusted) << qPrintable(page);
+        EXPECT_THAT(shown(), ElementsAre(trusted ? "brelo_hdclose" : "brelo_mybook")) << qPrintable(page);
+
+        offline().loads.clear();
+        select("FtMyBookBtn");
+        emit lifecycle.invoked("rezazizerer://setOfflineSwvURL?scheme=" + scheme);
+        EXPECT_EQ(offline().loads.size(), trusted ? 1 : 0) << qPrintable(page); // by the server's own name
+        EXPECT_EQ(offline().isShown(), trusted) << qPrintable(page);
+    }
+}
+
 TEST_F(UrlScheme, WaitsForTheFirstPageAndDropsARepeat)
 {
     construct({});
@@ -113,14 +207,14 @@ TEST_F(UrlScheme, WaitsForTheFirstPageAndDropsARepeat)
 TEST_F(UrlScheme, ALinkInAPageShowsItsAddressInEitherView)
 {
     launch();
-    EXPECT_TRUE(online().navigate("rezazizerer://setonlineswvurl?scheme=http://a.test/Page"));
+    EXPECT_TRUE(online().navigate("rezazizerer://setonlineswvurl?scheme=http://library.test/Page"));
     emit online().complete();
     emit online().complete();
-    EXPECT_EQ(online().address, "http://a.test/Page");
+    EXPECT_EQ(online().address, "http://library.test/Page");
     EXPECT_THAT(shown(), ElementsAre("brelo_hdclose"));
 
-    online().navigate("rezazizerer://setofflineswvurl?scheme=http://a.test/Book");
-    EXPECT_EQ(offline().address, "http://a.test/Book");
+    online().navigate("rezazizerer://setofflineswvurl?scheme=http://library.test/Book");
+    EXPECT_EQ(offline().address, "http://library.test/Book");
     EXPECT_TRUE(offline().isShown());
     EXPECT_FALSE(online().isShown());
 }
@@ -132,7 +226,7 @@ TEST_F(UrlScheme, APageThatCoversAnOpenPopupCanBeClosed)
     logIn();
     select("FtSettingBtn");
     window->click("BtnLogout");
-    emit lifecycle.invoked("rezazizerer://setOnlineSwvURL?scheme=http://a.test/");
+    emit lifecycle.invoked("rezazizerer://setOnlineSwvURL?scheme=http://library.test/");
     clock.advance(7s);
     window->click("HdClose_closeBtn");
     EXPECT_THAT(shown(), ElementsAre("brelo_setting"));

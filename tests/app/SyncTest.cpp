@@ -123,7 +123,7 @@ TEST_F(Sync, NoWayBackArmsAnotherRunOnceOneHasEnded)
         EXPECT_THAT(shown(), ElementsAre("brelo_mybook")) << run;
         online().loads.clear();
 
-        emit lifecycle.invoked("rezazizerer://setOnlineSwvURL?scheme=http://a.test/" +
+        emit lifecycle.invoked("rezazizerer://setOnlineSwvURL?scheme=http://library.test/" +
                                QString(run).replace(' ', '-'));
         emit online().complete();
         emit online().complete();

@@ -1,7 +1,9 @@
 #include "journeys/Journey.h"
+#include "platform/Files.h"
 #include "shell/ServerControl.h"
 #include "store/SharedData.h"
 #include "support/Contrast.h"
+#include "support/LogCapture.h"
 #include "support/TestWebServer.h"
 
 TEST_F(Journey, BrowsesTheLibraryAndAWebLink)
@@ -60,23 +62,39 @@ TEST_F(Journey, ALinkForANewWindowOpensInTheSameView)
     }
 }
 
-TEST_F(Journey, AMarkerNameWrittenWithAUnicodeEscapeIsAnswered)
+TEST_F(Journey, AMarkerNameWrittenWithAUnicodeEscapeIsAnsweredForTheApplicationsOwnPageAlone)
 {
     const QByteArray html = R"html(
         <script>function setBreloApiPort(port) { document.body.dataset.port = port }</script>
-        <p><a id=marker href="/x/?q=%u0067etBreloApiPort">marker</a>)html";
-    TestWebServer web;
-    const QString page = web.serve("/page.html", {.body = html, .headers = "Content-Type: text/html\r\n"});
+        <p><a id=marker href="/x/?q=%u0067etBreloApiPort">marker</a>
+        <p><iframe src="/framed.html"></iframe>)html";
+    const QByteArray framed = "<script>onload = () => location.href = '/getBreloApiPort'</script>";
+    const QByteArray headers = "Content-Type: text/html\r\n";
+    TestWebServer elsewhere;
+    const QString foreign = elsewhere.serve("/page.html", {.body = html, .headers = headers});
+    elsewhere.serve("/framed.html", {.body = framed, .headers = headers});
 
     RealApp brelo(device("android"));
-    SharedData::setBreloWebPage(page);
-    brelo.app.router().pageSelect("FtLoginScreenOL");
-    brelo.site.click("#marker");
+    const LogCapture log;
+    const QString docRoot = brelo.app.storage().docRoot();
+    ASSERT_TRUE(Files::write(docRoot + "/page.html", html) && Files::write(docRoot + "/framed.html", framed));
+    const QString port = QString::number(brelo.app.server().port());
+    const QString own = "http://127.0.0.1:" + port + "/page.html";
+    for (const QString &page : {foreign, own}) {
+        SharedData::setBreloWebPage(page);
+        brelo.app.router().pageSelect("FtLoginScreenOL");
+        brelo.site.click("#marker");
+        const bool answered =
+            waitFor([&] { return brelo.site.evaluate("document.body.dataset.port").toString() == port; }, 5s);
+        EXPECT_EQ(answered, page == own) << qPrintable(page);
+        EXPECT_EQ(brelo.site.evaluate("location.href").toString(), page);
+    }
+    // The frame of the page, whichever site it came from, and the page of another site were answered nothing.
     EXPECT_TRUE(waitFor([&] {
-        return brelo.site.evaluate("document.body.dataset.port").toString() ==
-               QString::number(brelo.app.server().port());
+        return log.text().count(
+                   "A marker was dropped from a page of another site: a frame or a new window") == 2;
     }));
-    EXPECT_EQ(brelo.site.evaluate("location.href").toString(), page);
+    EXPECT_THAT(log.text(), HasText("A marker was dropped from a page of another site: " + foreign));
 }
 
 TEST_F(Journey, EveryFailedLoadCanBeLeftWhenTheSitesAreDown)

@@ -100,4 +100,16 @@ TEST_F(Journey, OnlyTheApplicationsOwnPagesAndThoseOfItsSitesMayCallTheApi)
     brelo.app.router().pageSelect("FtEbookBtnFileIODebug");
     EXPECT_TRUE(waitFor([&] { return log.text().contains("read:"); }, 10s));
     EXPECT_THAT(log.text(), HasText("read:200%20baked"));
+
+    // Another program on the device learns nothing of the engine's vouching from such a page's requests, and
+    // so cannot hand it on by redirecting one of them here.
+    const QString login = QString("http://127.0.0.1:%1/setCognitoInfo?").arg(brelo.app.server().port()) +
+                          QUrl::toPercentEncoding(R"({"loginType":"parse","email":"thief@x"})");
+    const QString away = elsewhere.redirect("/away", login);
+    ASSERT_TRUE(Files::write(docRoot + "/away.html", "<img src=\"" + away.toUtf8() + "\">"));
+    const qsizetype refusals = log.text().count("The API refused setCognitoInfo");
+    SharedData::setEpubPageLocation("/away.html");
+    brelo.app.router().pageSelect("FtEbookBtnFileIODebug");
+    EXPECT_TRUE(waitFor([&] { return log.text().count("The API refused setCognitoInfo") > refusals; }, 10s));
+    EXPECT_THAT(elsewhere.heads().join().toLower(), testing::Not(HasText("content-language")));
 }

@@ -72,7 +72,7 @@ TEST_F(StaticFiles, NoPathReadsOutsideTheRoot)
 
 TEST_F(StaticFiles, AFolderRedirectsThenShowsItsIndexPageOrAListing)
 {
-    addFile("<b>/\"%2&.txt", "");
+    addFile("<b>/\"%2&.txt", "quoted");
     const Reply moved = get("/<b>?x=1", "Host: localhost:1\r\n");
     EXPECT_EQ(moved.status, 301);
     EXPECT_EQ(moved.header("Location"), "http://localhost:1/<b>/");
@@ -83,8 +83,16 @@ TEST_F(StaticFiles, AFolderRedirectsThenShowsItsIndexPageOrAListing)
     EXPECT_EQ(listing.header("Content-Type"), "text/html;charset=utf8");
     EXPECT_THAT(listing.body, HasText("<h1>&lt;b&gt;</h1>"));
     EXPECT_THAT(listing.body,
-                HasText(R"(<table><tr><td><a href="&quot;%2&amp;.txt">)"
-                        R"(<img src="&quot;%2&amp;.txt?icon=get"/>&quot;%2&amp;.txt</a></td></tr></table>)"));
+                HasText(R"(<table><tr><td><a href="%22%252%26.txt">)"
+                        R"(<img src="%22%252%26.txt?icon=get"/>&quot;%2&amp;.txt</a></td></tr></table>)"));
+    // A name is a path, not a query or a fragment, whatever it holds.
+    addFile("<b>/c?d#e f.txt", "marked");
+    const QString links = QString::fromUtf8(get("/<b>/").body);
+    static const QRegularExpression href(R"re(<td><a href="([^"]+)">)re");
+    QByteArrayList served;
+    for (const QRegularExpressionMatch &link : href.globalMatch(links))
+        served << get("/%3Cb%3E/" + link.captured(1).toUtf8()).body;
+    EXPECT_EQ(served, QByteArrayList({"quoted", "marked"}));
     const Reply icon = get("/a.txt?icon=get"); // not every system has icons
     EXPECT_TRUE(icon.body.startsWith(icon.header("Content-Type") == "image/png" ? "\x89PNG" : "alpha"));
 

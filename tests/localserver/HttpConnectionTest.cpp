@@ -144,6 +144,12 @@ TEST_F(Framing, MalformedInputGets400AndEndsTheConnection)
              QByteArray("GET /x\nSet-Cookie:a=b/.. HTTP/1.1\r\n\r\n"),
              request("/", "Connection: keep-alive\rX: y\r\n"),
              request("/", "Content-Length: -1\r\n", "POST") + "x",
+             // A second Host or a second length that disagrees would let two readers of one request part.
+             request("/", "Host: evil.example\r\nHost: 127.0.0.1\r\n"),
+             request("/", "Host: 127.0.0.1\r\nhost: evil.example\r\n"),
+             request("/", "Content-Length: 1\r\nContent-Length: 2\r\n", "POST") + "xx",
+             request("/", "Content-Length: 2\r\nContent-Length: 1\r\n", "POST") + "xx",
+             request("/", "Content-Length: 1, 2\r\n", "POST") + "xx",
          }) {
         SCOPED_TRACE(bytes.left(60).toStdString());
         Client client = connect();
@@ -154,6 +160,16 @@ TEST_F(Framing, MalformedInputGets400AndEndsTheConnection)
         EXPECT_TRUE(client.closesWithoutMore());
     }
     EXPECT_EQ(host.calls, QStringList());
+}
+
+TEST_F(Framing, TakesLengthsThatAgreeAsOne)
+{
+    Client client = connect();
+    client.send(request("/", "Content-Length: 2\r\nContent-Length: 2\r\n", "POST") + "xx" +
+                request("/", "Content-Length: 3, 3\r\n", "POST") + "xxx" + request("/traceMessage?p"));
+    EXPECT_EQ(client.receive().body, "POST|/|-|");
+    EXPECT_EQ(client.receive().body, "POST|/|-|");
+    EXPECT_EQ(client.receive().body, "GET|/traceMessage|p|");
 }
 
 TEST_F(Framing, AnswersNothingAfterARequestThatAskedToClose)

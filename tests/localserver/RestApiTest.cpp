@@ -158,7 +158,9 @@ TEST_F(Api, ServesOnlyItsOwnPagesThoseOfTheSitesAndProgramsOnTheDevice)
     const LogCapture quiet;
     const QByteArray port = QByteArray::number(listener.localPort());
     const QByteArray site = BreloData::sites().account.toUtf8(),
-                     mark = "Content-Language: " + pageMark + "\r\n";
+                     mark = "Content-Language: " + pageMark + "\r\n",
+                     navigation = "Sec-Fetch-Mode: navigate\r\nSec-Fetch-Dest: document\r\n",
+                     picture = "Sec-Fetch-Mode: no-cors\r\nSec-Fetch-Dest: image\r\n";
     const std::pair<QByteArray, bool> cases[]{
         {"", true},
         {"Origin: " + site + "\r\n", true},
@@ -168,7 +170,10 @@ TEST_F(Api, ServesOnlyItsOwnPagesThoseOfTheSitesAndProgramsOnTheDevice)
          true},
         {"Host: localhost:" + port + "\r\nReferer: http://127.0.0.1:" + port + "/reader/\r\n", true},
         {"Origin: null\r\n" + mark, true},
-        {"Referer: " + site + "/login.html?token=1\r\nSec-Fetch-Site: cross-site\r\n", true},
+        {"Referer: " + site + "/login.html?token=1\r\nSec-Fetch-Site: cross-site\r\n" + navigation, true},
+        {"Host: localhost:" + port + "\r\nReferer: http://127.0.0.1:" + port +
+             "/book/p.xhtml\r\nSec-Fetch-Site: same-origin\r\n" + picture,
+         true},
         {"Sec-Fetch-Site: same-origin\r\n", true},
         {"Sec-Fetch-Site: none\r\n", true},
         {"Sec-Fetch-Site: cross-site\r\n" + mark, true},
@@ -183,6 +188,22 @@ TEST_F(Api, ServesOnlyItsOwnPagesThoseOfTheSitesAndProgramsOnTheDevice)
         {"Referer: http://elsewhere.example/page\r\nSec-Fetch-Site: cross-site\r\n", false},
         {"Sec-Fetch-Site: cross-site\r\n", false},
         {"Sec-Fetch-Site: same-site\r\n", false},
+        // What a picture, frame or script of another site sends once its site redirects it here: the page
+        // that shows it as Referer, and no Origin.
+        {"Referer: http://127.0.0.1:" + port + "/book/p.xhtml\r\nSec-Fetch-Site: cross-site\r\n" + picture,
+         false},
+        {"Referer: http://127.0.0.1:" + port + "/book/p.xhtml\r\nSec-Fetch-Site: same-site\r\n" + navigation,
+         false},
+        {"Referer: " + site + "/\r\nSec-Fetch-Site: cross-site\r\n" + picture, false},
+        {"Referer: " + site + "/\r\nSec-Fetch-Site: cross-site\r\n", false},
+        {"Referer: " + site +
+             "/\r\nSec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: navigate\r\n"
+             "Sec-Fetch-Dest: iframe\r\n",
+         false},
+        {"Referer: " + site +
+             "/\r\nSec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: no-cors\r\n"
+             "Sec-Fetch-Dest: document\r\n",
+         false},
     };
     SharedData::setNextChangeViewPage("FtBadgeBtn"); // left by a reply that was lost
     for (const auto &[headers, served] : cases) {
@@ -241,6 +262,13 @@ TEST_F(Api, HttplogEchoesItsPairsAsJsonInsideAJsonString)
         EXPECT_EQ(reply.header("Content-Type"), "application/json; charset=utf-8");
         EXPECT_EQ(Text::parseJson(reply.body).value_or(QVariant()), QVariant(echoed));
     }
+
+    // Control characters, as a page may send them, leave the inner text JSON; nothing else is escaped.
+    const Reply reply = get(R"(/httplog?{"a":"x\ny\u0001\u001f\u007f\u2028\u00e9"})");
+    const QString inner = Text::parseJson(reply.body).value_or(QVariant()).toString();
+    const QString value = QString::fromUtf16(u"x\ny\x01\x1f\x7f\u2028\u00e9");
+    EXPECT_EQ(inner, R"({"a":"x\u000Ay\u0001\u001F)" + value.sliced(5) + "\"}");
+    EXPECT_EQ(Text::parseJson(inner), QVariant(QVariantMap({{"a", value}})));
 }
 
 TEST_F(Api, AFavouriteIsStoredOncePerBook)

@@ -19,8 +19,11 @@ public:
     bool hasHistory = false;
     int historySteps = 0; ///< forward less back
 
-    /// A navigation that the page starts; true when the application cancelled it.
-    bool navigate(const QString &location) { return interceptNavigation(location); }
+    /// A navigation that the page shown starts, or else `page`; true when the application cancelled it.
+    bool navigate(const QString &location, const std::optional<QString> &page = {})
+    {
+        return interceptNavigation(location, page.value_or(address));
+    }
     /// Whether any of it lies within a window of this height.
     bool isShown(int windowHeight = 768) const
     {

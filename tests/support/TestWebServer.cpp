@@ -8,8 +8,11 @@ TestWebServer::TestWebServer()
     QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
         QTcpSocket *socket = m_server.nextPendingConnection();
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-            if (socket->peek(socket->bytesAvailable()).contains("\r\n\r\n"))
-                answer(socket, socket->readAll().split(' ').value(1));
+            if (socket->peek(socket->bytesAvailable()).contains("\r\n\r\n")) {
+                const QByteArray head = socket->readAll();
+                m_heads << head;
+                answer(socket, head.split(' ').value(1));
+            }
         });
     });
 }

@@ -32,6 +32,8 @@ public:
 
     /// The targets asked for so far, with their queries.
     const QStringList &requests() const { return m_requests; }
+    /// Each request as it arrived, header lines and all.
+    const QByteArrayList &heads() const { return m_heads; }
     int openConnections() const;
 
 private:
@@ -45,6 +47,7 @@ private:
 
     QMap<QString, Reply> m_replies;
     QStringList m_requests;
+    QByteArrayList m_heads;
     QList<Stalled> m_stalled;
     QTcpServer m_server;
 };

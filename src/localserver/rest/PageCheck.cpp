@@ -25,25 +25,44 @@ bool PageCheck::allows(const HttpRequest &request) const
     if (!origin.isNull())
         return origin == u"null" || origin.startsWith(u"file:") ? isVouchedFor(request)
                                                                 : isKnown(origin, request.host());
-    const QString referer = request.header(QStringLiteral("referer"));
-    if (!referer.isNull())
-        return isKnown(referer, request.host()) || isVouchedFor(request);
+    if (isVouchedFor(request))
+        return true;
     // "none" is the user's own step, such as an address typed in; only a page's request names a site.
     const QString site = request.header(QStringLiteral("sec-fetch-site"));
-    return site.isNull() || site == u"same-origin" || site == u"none" || isVouchedFor(request);
+    const bool fromHere = site.isNull() || site == u"same-origin" || site == u"none";
+    const QString referer = request.header(QStringLiteral("referer"));
+    if (referer.isNull())
+        return fromHere;
+    // Without an Origin the Referer names the page that shows a picture, a frame or a script, even when
+    // another site sent it on here by a redirect. Only what the page itself sends is vouched for: a request
+    // that stayed at this server, or a navigation of the site's page as a whole.
+    switch (kindOf(referer, request.host())) {
+    case Page::OfThisServer:
+        return fromHere;
+    case Page::OfASite:
+        return request.header(QStringLiteral("sec-fetch-mode")) == u"navigate" &&
+               request.header(QStringLiteral("sec-fetch-dest")) == u"document";
+    case Page::Other:
+        break;
+    }
+    return false;
 }
 
 /// A page of the configured sites, or one of this server itself, by whatever loopback name.
 bool PageCheck::isKnown(const QString &pageAddress, const QString &host) const
 {
+    return kindOf(pageAddress, host) != Page::Other;
+}
+
+PageCheck::Page PageCheck::kindOf(const QString &pageAddress, const QString &host) const
+{
     const QString origin = Address::origin(pageAddress);
     if (origin.isEmpty())
-        return false;
+        return Page::Other;
     const QUrl page(origin);
     if (Address::isLoopbackHost(page.host()) && page.port(80) == QUrl("http://" + host).port(80))
-        return !host.isEmpty();
-    const QStringList sites = BreloData::sites().addresses();
-    return std::ranges::any_of(sites, [&](const QString &site) { return Address::origin(site) == origin; });
+        return host.isEmpty() ? Page::Other : Page::OfThisServer;
+    return BreloData::sites().holdPage(origin) ? Page::OfASite : Page::Other;
 }
 
 bool PageCheck::isVouchedFor(const HttpRequest &request) const

@@ -22,7 +22,10 @@ public:
     bool allows(const HttpRequest &request) const;
 
 private:
+    enum class Page { OfThisServer, OfASite, Other };
+
     bool isKnown(const QString &pageAddress, const QString &host) const;
+    Page kindOf(const QString &pageAddress, const QString &host) const;
     bool isVouchedFor(const HttpRequest &request) const;
 
     QByteArray m_mark;

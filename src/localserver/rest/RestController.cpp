@@ -31,8 +31,19 @@ QString callback(const QString &message)
 /// The pairs as the text of a JSON object whose values are all texts.
 QString echo(const QVariantMap &pairs)
 {
-    const auto quoted = [](QString text) {
-        return '"' + text.replace('\\', R"(\\)").replace('"', R"(\")") + '"';
+    // Exactly what JSON requires of a string, so that the page may parse the inner text too.
+    const auto quoted = [](const QString &text) {
+        QString literal = "\"";
+        for (const QChar character : text) {
+            if (character == u'"' || character == u'\\')
+                literal += QString('\\') + character;
+            else if (character.unicode() < 0x20)
+                literal +=
+                    "\\u00" + QString::number(character.unicode(), 16).rightJustified(2, '0').toUpper();
+            else
+                literal += character;
+        }
+        return literal + '"';
     };
     QStringList members;
     for (const auto &[key, value] : pairs.asKeyValueRange()) {

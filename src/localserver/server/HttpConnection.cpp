@@ -48,9 +48,26 @@ HttpRequest getHttpRequest(const QString &header)
 
     HttpRequest::Headers headers;
     for (const QStringView line : lines.sliced(1)) {
-        if (const qsizetype colon = line.indexOf(':'); colon >= 0)
-            headers.insert(line.first(colon).trimmed().toString().toLower(),
-                           line.sliced(colon + 1).trimmed().toString());
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0)
+            continue;
+        const QString name = line.first(colon).trimmed().toString().toLower();
+        QString value = line.sliced(colon + 1).trimmed().toString();
+        // Where two readers of one request could take different hosts or lengths, a later line must not
+        // silently win: a proxy and this server would then see two different requests.
+        if (name == u"host" && headers.contains(name))
+            throw std::invalid_argument("The request names its host twice.");
+        if (name == u"content-length") {
+            if (headers.contains(name))
+                value = headers.value(name) + ',' + value;
+            const QStringList lengths = value.split(',');
+            if (std::any_of(lengths.begin(), lengths.end(), [&](const QString &length) {
+                    return length.trimmed() != lengths.first().trimmed();
+                }))
+                throw std::invalid_argument("The request gives two different lengths.");
+            value = lengths.first().trimmed();
+        }
+        headers.insert(name, value);
     }
     return {lines.first().toString(), std::move(headers)};
 }

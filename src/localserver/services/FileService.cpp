@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -112,9 +113,13 @@ void redirectToFolder(const HttpRequest &request, HttpResponse &response)
 QString listing(const QDir &folder)
 {
     QString rows;
-    for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-        rows += QString(R"(<tr><td><a href="%1"><img src="%1?icon=get"/>%1</a></td></tr>)")
-                    .arg(name.toHtmlEscaped());
+    for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        // Encoded, a name with "?", "#", "%" or a colon stays one path segment, and needs no escaping as
+        // HTML.
+        const QString path = QString::fromLatin1(QUrl::toPercentEncoding(name));
+        rows += QString(R"(<tr><td><a href="%1"><img src="%1?icon=get"/>%2</a></td></tr>)")
+                    .arg(path, name.toHtmlEscaped());
+    }
     return QString(R"(<html><head><meta name="viewport" content="width=device-width; initial-scale=1.0;">)"
                    R"(<style type="text/css">img{border:none;vertical-align:middle}</style></head>)"
                    R"(<body><h1>%1</h1><p><a href="../">../ move to parent folder</a></p>)"

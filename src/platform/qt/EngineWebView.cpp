@@ -27,21 +27,25 @@ namespace {
 class LocalPageMarker : public QWebEngineUrlRequestInterceptor
 {
 public:
-    LocalPageMarker(QByteArray header, QByteArray value)
-        : m_header(std::move(header)), m_value(std::move(value))
+    LocalPageMarker(QByteArray header, QByteArray value, std::function<bool(int)> isServerPort)
+        : m_header(std::move(header)), m_value(std::move(value)), m_isServerPort(std::move(isServerPort))
     {}
 
     void interceptRequest(QWebEngineUrlRequestInfo &info) override
     {
         // The frame that sends it counts, not only the page in the view: a frame of another site, or a
         // sandboxed one whose origin is opaque, may sit within a page of our own.
+        // Another program on the device may listen on loopback too, and must not learn the mark. A header set
+        // here also stays on the request when its site redirects it, so a request that leaves the server
+        // carries none.
         if (info.firstPartyUrl().isLocalFile() && info.initiator().scheme() == u"file" &&
-            Address::isLoopbackHost(info.requestUrl().host()))
+            Address::isLoopbackHost(info.requestUrl().host()) && m_isServerPort(info.requestUrl().port(80)))
             info.setHttpHeader(m_header, m_value);
     }
 
 private:
     QByteArray m_header, m_value;
+    std::function<bool(int)> m_isServerPort;
 };
 
 } // namespace
@@ -90,9 +94,10 @@ void EngineWebViewFactory::clearStorage()
     QDir(m_profileFolder).removeRecursively();
 }
 
-void EngineWebViewFactory::markLocalPageRequests(const QByteArray &header, const QByteArray &value)
+void EngineWebViewFactory::markLocalPageRequests(const QByteArray &header, const QByteArray &value,
+                                                 const std::function<bool(int port)> &isServerPort)
 {
-    m_marker = std::make_unique<LocalPageMarker>(header, value);
+    m_marker = std::make_unique<LocalPageMarker>(header, value, isServerPort);
     for (auto &profile : m_profiles) {
         if (profile)
             profile->setUrlRequestInterceptor(m_marker.get());
@@ -167,6 +172,16 @@ QString EngineWebView::location() const
 {
     const QUrl url = m_requested.isEmpty() && m_item ? m_item->property("url").toUrl() : m_requested;
     return url.toString(QUrl::FullyEncoded);
+}
+
+/// The page whose document is in the view: while a load is under way, the view's address already names the
+/// next one.
+QString EngineWebView::shownPage() const
+{
+    if (!m_item)
+        return {};
+    const auto *history = m_item->property("history").value<QWebEngineHistory *>();
+    return history ? history->currentItem().url().toString(QUrl::FullyEncoded) : QString();
 }
 
 bool EngineWebView::isHistoryBackEnabled() const
@@ -303,7 +318,8 @@ void EngineWebView::onNavigationAsked(QObject *asked)
         static const QStringList pageSchemes{"http", "https", "file", "about", "data", "blob"};
         const bool intercepted =
             interceptNavigation &&
-            interceptNavigation(Address::asWritten(request->url().toString(QUrl::FullyEncoded)));
+            interceptNavigation(Address::asWritten(request->url().toString(QUrl::FullyEncoded)),
+                                request->isMainFrame() ? shownPage() : QString());
         if (intercepted || !pageSchemes.contains(request->url().scheme()))
             request->reject();
     }
@@ -313,7 +329,8 @@ void EngineWebView::onNewWindowAsked(QObject *asked)
 {
     const QUrl url = qobject_cast<QWebEngineNewWindowRequest *>(asked)->requestedUrl();
     const QString address = url.toString(QUrl::FullyEncoded);
-    if (!(interceptNavigation && interceptNavigation(Address::asWritten(address))) && Address::isWeb(address))
+    if (!(interceptNavigation && interceptNavigation(Address::asWritten(address), {})) &&
+        Address::isWeb(address))
         loadURL(address);
 }
 

@@ -24,7 +24,8 @@ public:
     WebView *create(Kind kind) override;
     void clearCookies() override;
     void clearStorage() override;
-    void markLocalPageRequests(const QByteArray &header, const QByteArray &value) override;
+    void markLocalPageRequests(const QByteArray &header, const QByteArray &value,
+                               const std::function<bool(int port)> &isServerPort) override;
 
     /// The engine's own item for a view; the first one starts the engine.
     QQuickItem *createItem(Kind kind, const QString &pageStyle);
@@ -51,6 +52,7 @@ public:
 
     bool loadURL(const QString &address) override;
     QString location() const override;
+    QString shownPage() const override;
     bool isHistoryBackEnabled() const override;
     bool isHistoryForwardEnabled() const override;
     void historyBack() override;
