@@ -66,6 +66,10 @@ void SqliteBrelo::genTBL()
         execute(
             QString("CREATE TABLE IF NOT EXISTS %1 (seqNum INTEGER NOT NULL UNIQUE, %2, PRIMARY KEY(seqNum))")
                 .arg(table.name, table.columns));
+    // A book's test rows are read and written test by test; without these each of them is a scan of all
+    // books.
+    for (const char *table : {"testLog", "badgeTest"})
+        execute(QString("CREATE INDEX IF NOT EXISTS %1_test ON %1 (contentID, testID)").arg(table));
 }
 
 void SqliteBrelo::execSQL(const QString &sql, const QVariantMap &values, const ResultHandler &onResult,
@@ -197,7 +201,7 @@ Rows SqliteBrelo::getFavoriteAll()
 
 Rows SqliteBrelo::getTestLog(const QString &contentID, const QString &testID)
 {
-    return query("SELECT * FROM testLog WHERE contentID = :id AND testID = :test",
+    return query("SELECT * FROM testLog WHERE contentID = :id AND testID = :test ORDER BY seqNum",
                  {{"id", contentID}, {"test", testID}});
 }
 

@@ -59,14 +59,18 @@ bool Staging::install(const Book &book, const std::function<bool(const QString &
         finish(book.archiveName);
         return true;
     }
-    putBack(*planned);
-    QFile::remove(journal());
+    // A step that failed by chance is tried once more; while a part still is not back, the journal and the
+    // copies aside stay for the next start.
+    if (putBack(*planned) || putBack(*planned))
+        QFile::remove(journal());
     return false;
 }
 
 void Staging::discard() const
 {
-    discardFolder(m_storage, work());
+    // An install that is not undone yet needs its staged parts to know which copy is where.
+    if (!QFileInfo::exists(journal()))
+        discardFolder(m_storage, work());
 }
 
 bool Staging::recover() const
@@ -84,10 +88,12 @@ bool Staging::recover() const
     return true;
 }
 
-void Staging::removeLeftovers() const
+bool Staging::removeLeftovers() const
 {
-    if (recover())
-        dropClaimed();
+    if (!recover())
+        return false;
+    dropClaimed();
+    return true;
 }
 
 QString Staging::aside(const QString &place) const
@@ -125,15 +131,19 @@ bool Staging::putInPlace(const Move &each) const
            move(each.staged, each.place);
 }
 
-/// Also for any state that a kill left `putInPlace` in.
-void Staging::putBack(const QList<Move> &moves) const
+/// Also for any state that a kill or an earlier failure left `putInPlace` or this in. True once every staged
+/// part is back in staging and every earlier copy in its place.
+bool Staging::putBack(const QList<Move> &moves) const
 {
+    bool whole = true;
     for (const Move &each : moves) {
         if (!QFileInfo::exists(each.staged) && QFileInfo::exists(each.place))
             move(each.place, each.staged);
         if (QFileInfo::exists(aside(each.place)))
             move(aside(each.place), each.place);
+        whole = whole && QFileInfo::exists(each.staged) && !QFileInfo::exists(aside(each.place));
     }
+    return whole;
 }
 
 void Staging::finish(const QString &archiveName) const
@@ -164,8 +174,8 @@ bool Staging::settle() const
         finish(book.archiveName);
         return true;
     }
-    if (planned)
-        putBack(*planned);
+    if (planned && !putBack(*planned))
+        return false; // the copies aside are all that is left of the listed book
     QFile::remove(journal());
     return true;
 }
