@@ -31,6 +31,20 @@ TEST_F(Database, HasExactlyTheNineTables)
     EXPECT_EQ(&SqliteBrelo::getInstance(), &db);
 }
 
+TEST_F(Database, FindsTheRowsOfOneTestWithoutScanningTheOthers)
+{
+    for (const QString statement :
+         {"SELECT * FROM testLog WHERE contentID = 'c' AND testID = 't' ORDER BY seqNum",
+          "UPDATE testLog SET answer = 'a' WHERE contentID = 'c' AND testID = 't'",
+          "SELECT count(*) FROM badgeTest WHERE contentID = 'c' AND testID = 't'",
+          "UPDATE badgeTest SET score = 1 WHERE contentID = 'c' AND testID = 't'",
+          "SELECT DISTINCT testID FROM testLog WHERE contentID = 'c'"}) {
+        const QString plan = column(db.query("EXPLAIN QUERY PLAN " + statement), "detail").join(';');
+        EXPECT_THAT(plan.toStdString(), testing::HasSubstr("USING")) << statement.toStdString();
+        EXPECT_THAT(plan.toStdString(), Not(testing::HasSubstr("TEMP B-TREE"))) << statement.toStdString();
+    }
+}
+
 TEST_F(Database, KeepsNullEmptyTextAndNumbersApart)
 {
     const Row row = db.query("SELECT :absent AS a, :empty AS e, :flag AS f, :text AS t",
