@@ -2,7 +2,10 @@
 
 #include "store/Rows.h"
 
+#include <QHash>
+
 struct sqlite3;
+struct sqlite3_stmt;
 
 /// One open SQLite file.
 class SqliteConnection
@@ -26,7 +29,11 @@ public:
 
 private:
     void giveUp(const QString &reason);
+    void finalizeAll();
 
     sqlite3 *m_handle = nullptr;
+    /// Prepared statements by their text, for the next run of the same text. The code builds its statements
+    /// from a fixed set of shapes, so this stays small.
+    QHash<QString, sqlite3_stmt *> m_prepared;
     QString m_openError;
 };
