@@ -70,7 +70,8 @@ void removeUnlistedBookFiles(const StorageLayout &storage)
     // Letter case is ignored, as many file systems ignore it.
     QSet<QString> named;
     for (const Row &book : books) {
-        for (const StorageLayout::Path &path : {storage.bookFolder(book.value("bookID").toString()),
+        const QString bookID = book.value("bookID").toString();
+        for (const StorageLayout::Path &path : {storage.bookFolder(bookID), storage.bookCover(bookID),
                                                 storage.storedCover(book.value("bookIconPath").toString()),
                                                 storage.badgeFolder(book.value("contentID").toString())}) {
             if (path)
