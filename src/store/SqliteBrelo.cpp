@@ -77,7 +77,11 @@ void SqliteBrelo::execSQL(const QString &sql, const QVariantMap &values, const R
 {
     if (_sqlDebug)
         Logger::plain().debug(sql);
-    const SqliteConnection::Outcome outcome = conn->run(sql, values);
+    // After SQLite has rolled the work's transaction back, a statement would commit by itself.
+    const SqliteConnection::Outcome outcome =
+        m_inWork && !conn->inTransaction()
+            ? SqliteConnection::Outcome{Rows::failure(), "the transaction was rolled back"}
+            : conn->run(sql, values);
     stmt = {sql, outcome.rows};
     if (outcome.rows.failed())
         onError(outcome.error);
@@ -134,7 +138,11 @@ bool SqliteBrelo::transaction(const std::function<bool()> &work)
 {
     if (!execute("BEGIN IMMEDIATE"))
         return false;
-    if (work() && execute("COMMIT"))
+    const bool done = [&] {
+        const QScopedValueRollback inWork(m_inWork, true);
+        return work();
+    }();
+    if (done && execute("COMMIT"))
         return true;
     conn->run("ROLLBACK"); // not logged: after some failures SQLite has rolled back already
     return false;

@@ -76,6 +76,11 @@ void SqliteConnection::finalizeAll()
     m_prepared.clear();
 }
 
+bool SqliteConnection::inTransaction() const
+{
+    return m_handle && sqlite3_get_autocommit(m_handle) == 0;
+}
+
 SqliteConnection::Outcome SqliteConnection::run(const QString &sql, const QVariantMap &values)
 {
     if (!m_handle)

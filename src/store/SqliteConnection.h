@@ -24,6 +24,9 @@ public:
     /// Why the file could not be opened; empty when it is open.
     const QString &openError() const { return m_openError; }
 
+    /// Whether a transaction is open: SQLite ends one by itself after some failures.
+    bool inTransaction() const;
+
     /// Runs one statement. Each parameter ":name" takes the value of that name, or NULL when there is none.
     Outcome run(const QString &sql, const QVariantMap &values = {});
 

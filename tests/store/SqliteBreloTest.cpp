@@ -118,6 +118,22 @@ TEST_F(Database, AWipeThatIsCutShortLeavesEverything)
     EXPECT_FALSE(db.getSettingAll(1).isEmpty());
 }
 
+// After some failures SQLite ends the transaction by itself; what the work does after that must not commit
+// statement by statement, as a sync's merge goes on past a record that fails.
+TEST_F(Database, NothingOfATransactionStaysOnceSQLiteHasRolledItBack)
+{
+    ASSERT_TRUE(db.execute("CREATE TABLE steps (name TEXT)") &&
+                db.execute("CREATE TRIGGER cut BEFORE INSERT ON steps WHEN NEW.name = 'b' "
+                           "BEGIN SELECT RAISE(ROLLBACK, 'cut'); END"));
+    const LogCapture log;
+    EXPECT_FALSE(db.transaction([&] {
+        for (const char *name : {"a", "b", "c"})
+            db.insert("steps", {{"name", name}});
+        return true;
+    }));
+    EXPECT_TRUE(db.query("SELECT * FROM steps").isEmpty());
+}
+
 TEST_F(Database, KeepsTheFirstAccountUntilTheWipe)
 {
     db.initSettingAll();

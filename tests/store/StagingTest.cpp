@@ -2,6 +2,9 @@
 
 #include "store/download/HistoryRecord.h"
 
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
 using testing::ElementsAre;
 
 namespace {
@@ -198,6 +201,43 @@ TEST_F(StagingTest, AnUndoThatFailsKeepsTheEarlierCopyUntilALaterStartPutsItBack
     const DownloadQueue nextStart(storage, http, clock);
     EXPECT_EQ(chapter("c1"), "first");
     EXPECT_EQ(cover("c1"), firstCover);
+    EXPECT_THAT(names(storage.downloadStaging()), testing::IsSubsetOf(QStringList{"claims"}));
+    EXPECT_EQ(download("c2", {.identifier = "next"}), "completed");
+}
+
+// While no rename leads back from aside, a copy of the earlier book stands in its place, so that the listed
+// copy stays readable; a later start that can move the earlier copy itself back replaces the stand-in.
+TEST_F(StagingTest, WhileTheEarlierCopyCannotComeBackACopyOfItStandsInItsPlace)
+{
+    QTemporaryDir elsewhere("/dev/shm/brelo-XXXXXX");
+    if (!elsewhere.isValid() || QStorageInfo(elsewhere.path()) == QStorageInfo(storage.docRoot()))
+        GTEST_SKIP() << "no second file system";
+    ASSERT_EQ(download("c1", {.chapter = "first", .testDescription = TestBook::twoTests()}), "completed");
+    const QByteArray firstCover = cover("c1");
+    const Staging failing(storage);
+    Files::write(failing.book() + "/OEBPS/Text/chapter.xhtml", "second");
+    Files::write(failing.cover(), "second cover");
+    const QString asideContent = storage.downloadStaging() + "/aside/epub_content";
+    const auto strand = [&] {
+        return Files::copyTree(asideContent, elsewhere.path()).isEmpty() &&
+               QDir(asideContent).removeRecursively() && QFile::link(elsewhere.path(), asideContent);
+    };
+    EXPECT_FALSE(failing.install({"0f3a", "c1", "course.epub", "0f3a"},
+                                 [&](const QString &) { return strand() && false; }));
+    EXPECT_EQ(chapter("c1"), "first") << "readable at once";
+    EXPECT_EQ(cover("c1"), firstCover);
+
+    {
+        const DownloadQueue stillBlocked(storage, http, clock);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    EXPECT_EQ(chapter("c1"), "first");
+    ASSERT_TRUE(QFile::exists(storage.downloadStaging() + "/install"));
+
+    ASSERT_TRUE(QFile::remove(asideContent) && Files::copyTree(elsewhere.path(), asideContent).isEmpty());
+    const DownloadQueue nextStart(storage, http, clock);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(chapter("c1"), "first");
     EXPECT_THAT(names(storage.downloadStaging()), testing::IsSubsetOf(QStringList{"claims"}));
     EXPECT_EQ(download("c2", {.identifier = "next"}), "completed");
 }

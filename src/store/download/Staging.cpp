@@ -1,16 +1,20 @@
 #include "store/download/Staging.h"
 
 #include "platform/Files.h"
+#include "platform/Logger.h"
 #include "platform/TextCodecs.h"
 #include "store/BookFiles.h"
 #include "store/download/HistoryRecord.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
+
+const Logger logger("DownloadUnzip");
 
 QStringList namesIn(const QString &folder)
 {
@@ -21,6 +25,32 @@ QStringList namesIn(const QString &folder)
 bool move(const QString &from, const QString &to)
 {
     return QDir().mkpath(QFileInfo(to).path()) && !QFileInfo::exists(to) && QDir().rename(from, to);
+}
+
+/// Writes each file straight into its place, without the rename by which a whole-file write replaces a file:
+/// for a copy that stands in while renames fail.
+bool copyStraight(const QString &from, const QString &to)
+{
+    if (QFileInfo(from).isDir()) {
+        const QDir root(from);
+        for (QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             files.hasNext();) {
+            const QString source = files.next();
+            if (!copyStraight(source, to + '/' + root.relativeFilePath(source)))
+                return false;
+        }
+        return QDir().mkpath(to);
+    }
+    QFile source(from), destination(to);
+    if (!source.open(QIODevice::ReadOnly) || !QDir().mkpath(QFileInfo(to).path()) ||
+        !destination.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray piece = source.read(1 << 20);
+        if (piece.isEmpty() || destination.write(piece) != piece.size())
+            return false;
+    }
+    return destination.flush();
 }
 
 } // namespace
@@ -137,13 +167,38 @@ bool Staging::putBack(const QList<Move> &moves) const
 {
     bool whole = true;
     for (const Move &each : moves) {
-        if (!QFileInfo::exists(each.staged) && QFileInfo::exists(each.place))
+        const QString earlier = aside(each.place), standIn = standInMark(each);
+        // A copy that stood in for the earlier one goes, and its mark after it, before the earlier one may
+        // come back: a mark names nothing but a stand-in.
+        if (QFileInfo::exists(standIn) && removePart(each.place) && QFile::remove(standIn))
+            QDir().rmdir(QFileInfo(standIn).path()); // once empty
+        if (!QFileInfo::exists(standIn) && !QFileInfo::exists(each.staged) && QFileInfo::exists(each.place))
             move(each.place, each.staged);
-        if (QFileInfo::exists(aside(each.place)))
-            move(aside(each.place), each.place);
-        whole = whole && QFileInfo::exists(each.staged) && !QFileInfo::exists(aside(each.place));
+        if (QFileInfo::exists(earlier) && !QFileInfo::exists(standIn) && !move(earlier, each.place) &&
+            !QFileInfo::exists(each.place)) {
+            // The listed copy stays readable until a later try can move it back.
+            if (QDir().mkpath(QFileInfo(standIn).path()) && QFile(standIn).open(QIODevice::WriteOnly) &&
+                !copyStraight(earlier, each.place))
+                logger.warn("A book's files could not be put back:", each.place);
+        }
+        whole = whole && QFileInfo::exists(each.staged) && !QFileInfo::exists(earlier);
     }
     return whole;
+}
+
+/// Marks the part in place as a copy of the one aside, from before that copy begins until it is gone again.
+QString Staging::standInMark(const Move &move) const
+{
+    return m_storage.downloadStaging() + "/standin/" + QFileInfo(move.staged).fileName();
+}
+
+bool Staging::removePart(const QString &place) const
+{
+    if (QFileInfo(place).isDir())
+        discardFolder(m_storage, place);
+    else
+        QFile::remove(place);
+    return !QFileInfo::exists(place);
 }
 
 void Staging::finish(const QString &archiveName) const

@@ -65,6 +65,8 @@ private:
     void claim(const QString &name) const;
     bool putInPlace(const Move &move) const;
     bool putBack(const QList<Move> &moves) const;
+    QString standInMark(const Move &move) const;
+    bool removePart(const QString &place) const;
     void finish(const QString &archiveName) const;
     bool settle() const;
     void dropClaimed() const;
