@@ -7,7 +7,6 @@
 #include "store/download/HistoryRecord.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,32 +24,6 @@ QStringList namesIn(const QString &folder)
 bool move(const QString &from, const QString &to)
 {
     return QDir().mkpath(QFileInfo(to).path()) && !QFileInfo::exists(to) && QDir().rename(from, to);
-}
-
-/// Writes each file straight into its place, without the rename by which a whole-file write replaces a file:
-/// for a copy that stands in while renames fail.
-bool copyStraight(const QString &from, const QString &to)
-{
-    if (QFileInfo(from).isDir()) {
-        const QDir root(from);
-        for (QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-             files.hasNext();) {
-            const QString source = files.next();
-            if (!copyStraight(source, to + '/' + root.relativeFilePath(source)))
-                return false;
-        }
-        return QDir().mkpath(to);
-    }
-    QFile source(from), destination(to);
-    if (!source.open(QIODevice::ReadOnly) || !QDir().mkpath(QFileInfo(to).path()) ||
-        !destination.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    while (!source.atEnd()) {
-        const QByteArray piece = source.read(1 << 20);
-        if (piece.isEmpty() || destination.write(piece) != piece.size())
-            return false;
-    }
-    return destination.flush();
 }
 
 } // namespace
@@ -178,7 +151,7 @@ bool Staging::putBack(const QList<Move> &moves) const
             !QFileInfo::exists(each.place)) {
             // The listed copy stays readable until a later try can move it back.
             if (QDir().mkpath(QFileInfo(standIn).path()) && QFile(standIn).open(QIODevice::WriteOnly) &&
-                !copyStraight(earlier, each.place))
+                !Files::copyStraight(earlier, each.place))
                 logger.warn("A book's files could not be put back:", each.place);
         }
         whole = whole && QFileInfo::exists(each.staged) && !QFileInfo::exists(earlier);
