@@ -1,7 +1,7 @@
 // The loopback server: its request rate beside that of nginx, and its memory while a large file is read.
 
+#include "IdleHost.h"
 #include "Report.h"
-#include "localserver/ServerHost.h"
 #include "localserver/rest/RestService.h"
 #include "localserver/server/HttpListener.h"
 #include "platform/Clock.h"
@@ -22,17 +22,6 @@
 namespace {
 
 constexpr qint64 largeSize = 1 << 30;
-
-struct IdleHost : ServerHost {
-    void pageSelect(const QString &) override {}
-    void callOnlinePage(const QString &) override {}
-    QString readerLocation() const override { return {}; }
-    void openOutside(const QString &) override {}
-    void getSyncDB2Func() override {}
-    void updateSyncDB() override {}
-    void updateSettingCognitoID() override {}
-    void swvEventTestLog() override {}
-};
 
 void require(bool condition, const QString &otherwise)
 {

@@ -2,12 +2,8 @@
 // time runs from the whole archive to the recorded book, and so includes the cover and the database.
 
 #include "Report.h"
-#include "platform/TokenSeal.h"
-#include "store/DownloadQueue.h"
+#include "Shelf.h"
 #include "store/DownloadUnzip.h"
-#include "store/SqliteBrelo.h"
-#include "support/FakeKeyStore.h"
-#include "support/ManualClock.h"
 #include "support/TestBook.h"
 #include "support/TestEnvironment.h"
 #include "support/TestWebServer.h"
@@ -16,7 +12,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -63,14 +58,8 @@ struct Round {
 
 Round measure(const QString &address)
 {
-    const QTemporaryDir folder;
-    const StorageLayout storage(folder.path());
-    FakeKeyStore keyStore;
-    TokenSeal seal(keyStore, storage.tokenKeyFile());
-    SqliteBrelo db(storage.root(), seal);
-    ManualClock clock;
-    HttpClient http(clock);
-    DownloadQueue queue(storage, http, clock);
+    Shelf shelf;
+    auto &[folder, storage, keyStore, seal, db, clock, http, queue] = shelf;
 
     bool arrived = false;
     QObject::connect(&queue, &DownloadQueue::unzipping, [&] { arrived = true; });

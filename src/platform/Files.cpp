@@ -12,6 +12,17 @@ bool openForWriting(QSaveFile &file)
     return QDir().mkpath(QFileInfo(file.fileName()).path()) && file.open(QIODevice::WriteOnly);
 }
 
+/// Copies what is left of `from` to `to`.
+bool pour(QFile &from, QIODevice &to)
+{
+    while (!from.atEnd()) {
+        const QByteArray piece = from.read(1 << 20);
+        if (piece.isEmpty() || to.write(piece) != piece.size())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace Files {
@@ -34,14 +45,26 @@ bool copy(const QString &source, const QString &destination)
 {
     QFile from(source);
     QSaveFile to(destination);
-    if (!QFileInfo(source).isFile() || !from.open(QIODevice::ReadOnly) || !openForWriting(to))
-        return false;
-    while (!from.atEnd()) {
-        const QByteArray piece = from.read(1 << 20);
-        if (piece.isEmpty() || to.write(piece) != piece.size())
-            return false;
+    return QFileInfo(source).isFile() && from.open(QIODevice::ReadOnly) && openForWriting(to) &&
+           pour(from, to) && to.commit();
+}
+
+bool copyStraight(const QString &from, const QString &to)
+{
+    if (QFileInfo(from).isDir()) {
+        const QDir root(from);
+        for (QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             files.hasNext();) {
+            const QString source = files.next();
+            if (!copyStraight(source, to + '/' + root.relativeFilePath(source)))
+                return false;
+        }
+        return QDir().mkpath(to);
     }
-    return to.commit();
+    QFile source(from), destination(to);
+    return source.open(QIODevice::ReadOnly) && QDir().mkpath(QFileInfo(to).path()) &&
+           destination.open(QIODevice::WriteOnly | QIODevice::NewOnly) && pour(source, destination) &&
+           destination.flush();
 }
 
 QString copyTree(const QString &from, const QString &to)

@@ -18,16 +18,20 @@ void AnswerScoring::swvEventTestLog()
 
     SqliteBrelo &db = SqliteBrelo::getInstance();
     const QString now = Text::getDateString();
-    for (const Row &question : db.getTestLog(SharedData::getContentID(), SharedData::getTestID())) {
-        const QVariant answer = answers.value(question.value("Q2Num").toString());
-        const QString kept = AnswerKey::keptText(answer);
-        if (kept.isEmpty())
-            continue;
-        db.update("testLog",
-                  {{"answer", kept},
-                   {"result", AnswerKey::isRight(answer, question.value("correct").toString()) ? "1" : "0"},
-                   {"tryNum", question.value("tryNum").toInt() + 1},
-                   {"lastDate", now}},
-                  {{"seqNum", question.value("seqNum")}});
-    }
+    // One report is one attempt: its rows change together or not at all.
+    db.transaction([&] {
+        const Rows questions = db.getTestLog(SharedData::getContentID(), SharedData::getTestID());
+        return !questions.failed() && std::ranges::all_of(questions, [&](const Row &question) {
+            const QVariant answer = answers.value(question.value("Q2Num").toString());
+            const QString kept = AnswerKey::keptText(answer);
+            return kept.isEmpty() ||
+                   db.update("testLog",
+                             {{"answer", kept},
+                              {"result",
+                               AnswerKey::isRight(answer, question.value("correct").toString()) ? "1" : "0"},
+                              {"tryNum", question.value("tryNum").toInt() + 1},
+                              {"lastDate", now}},
+                             {{"seqNum", question.value("seqNum")}});
+        });
+    });
 }

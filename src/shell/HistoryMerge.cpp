@@ -63,19 +63,24 @@ bool mergeIntoHistory(const QVariant &records)
     for (const Row &row : rows)
         known.insert(row.value("contentID").toString(), row);
 
+    // One transaction, so that a kill keeps all of the run or none. A record that fails is skipped, and the
+    // others still go in.
     bool whole = true;
-    for (const QVariant &element : records.toList()) {
-        const QVariantMap record = element.toMap();
-        const QString contentID = Text::asText(record.value("contentID"));
-        const Row stored = known.value(contentID);
-        if (contentID.isEmpty() || stored.value("DeleteFlag").toInt() != 0)
-            continue;
-        const Row row =
-            stored.isEmpty() ? newRow(contentID, valuesOf(record)) : updatedRow(stored, valuesOf(record));
-        if (stored.isEmpty() ? db.insert("history", row) : db.updateDownloadInfoAll(row))
-            known.insert(contentID, row);
-        else
-            whole = false;
-    }
-    return whole;
+    const bool committed = db.transaction([&] {
+        for (const QVariant &element : records.toList()) {
+            const QVariantMap record = element.toMap();
+            const QString contentID = Text::asText(record.value("contentID"));
+            const Row stored = known.value(contentID);
+            if (contentID.isEmpty() || stored.value("DeleteFlag").toInt() != 0)
+                continue;
+            const Row row =
+                stored.isEmpty() ? newRow(contentID, valuesOf(record)) : updatedRow(stored, valuesOf(record));
+            if (stored.isEmpty() ? db.insert("history", row) : db.updateDownloadInfoAll(row))
+                known.insert(contentID, row);
+            else
+                whole = false;
+        }
+        return true;
+    });
+    return committed && whole;
 }

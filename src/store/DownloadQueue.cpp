@@ -9,7 +9,8 @@ DownloadQueue::DownloadQueue(const StorageLayout &storage, HttpClient &http, Clo
 {
     // Before the recovery, which puts folders of its own into the trash
     emptyTrash(storage);
-    Staging(storage).recover();
+    if (Staging(storage).recover())
+        removeUnlistedBookFiles(storage);
 }
 
 void DownloadQueue::request(const QVariant &bookRecord)

@@ -43,7 +43,11 @@ DownloadUnzip::DownloadUnzip(const StorageLayout &storage, HttpClient &http, Clo
 
 void DownloadUnzip::downloadFile()
 {
-    m_staging.removeLeftovers();
+    // An earlier install that could not be undone yet holds the staging folder and the listed book's copy.
+    if (!m_staging.removeLeftovers()) {
+        emit failed(transferError);
+        return;
+    }
     deleteOldArchives();
     SharedData::setDownloadEpubFileName("");
     SharedData::setDownloadEpubDirName("");

@@ -66,6 +66,10 @@ void SqliteBrelo::genTBL()
         execute(
             QString("CREATE TABLE IF NOT EXISTS %1 (seqNum INTEGER NOT NULL UNIQUE, %2, PRIMARY KEY(seqNum))")
                 .arg(table.name, table.columns));
+    // A book's test rows are read and written test by test; without these each of them is a scan of all
+    // books.
+    for (const char *table : {"testLog", "badgeTest"})
+        execute(QString("CREATE INDEX IF NOT EXISTS %1_test ON %1 (contentID, testID)").arg(table));
 }
 
 void SqliteBrelo::execSQL(const QString &sql, const QVariantMap &values, const ResultHandler &onResult,
@@ -73,7 +77,11 @@ void SqliteBrelo::execSQL(const QString &sql, const QVariantMap &values, const R
 {
     if (_sqlDebug)
         Logger::plain().debug(sql);
-    const SqliteConnection::Outcome outcome = conn->run(sql, values);
+    // After SQLite has rolled the work's transaction back, a statement would commit by itself.
+    const SqliteConnection::Outcome outcome =
+        m_inWork && !conn->inTransaction()
+            ? SqliteConnection::Outcome{Rows::failure(), "the transaction was rolled back"}
+            : conn->run(sql, values);
     stmt = {sql, outcome.rows};
     if (outcome.rows.failed())
         onError(outcome.error);
@@ -130,7 +138,11 @@ bool SqliteBrelo::transaction(const std::function<bool()> &work)
 {
     if (!execute("BEGIN IMMEDIATE"))
         return false;
-    if (work() && execute("COMMIT"))
+    const bool done = [&] {
+        const QScopedValueRollback inWork(m_inWork, true);
+        return work();
+    }();
+    if (done && execute("COMMIT"))
         return true;
     conn->run("ROLLBACK"); // not logged: after some failures SQLite has rolled back already
     return false;
@@ -197,7 +209,7 @@ Rows SqliteBrelo::getFavoriteAll()
 
 Rows SqliteBrelo::getTestLog(const QString &contentID, const QString &testID)
 {
-    return query("SELECT * FROM testLog WHERE contentID = :id AND testID = :test",
+    return query("SELECT * FROM testLog WHERE contentID = :id AND testID = :test ORDER BY seqNum",
                  {{"id", contentID}, {"test", testID}});
 }
 

@@ -108,5 +108,6 @@ private:
 
     static inline SqliteBrelo *instance = nullptr;
     std::unique_ptr<SqliteConnection> conn;
+    bool m_inWork = false; ///< within the work of `transaction`
     TokenSeal &m_seal;
 };

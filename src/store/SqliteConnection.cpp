@@ -65,7 +65,20 @@ SqliteConnection::SqliteConnection(const QString &path)
 
 SqliteConnection::~SqliteConnection()
 {
+    finalizeAll();
     sqlite3_close(m_handle);
+}
+
+void SqliteConnection::finalizeAll()
+{
+    for (sqlite3_stmt *statement : std::as_const(m_prepared))
+        sqlite3_finalize(statement);
+    m_prepared.clear();
+}
+
+bool SqliteConnection::inTransaction() const
+{
+    return m_handle && sqlite3_get_autocommit(m_handle) == 0;
 }
 
 SqliteConnection::Outcome SqliteConnection::run(const QString &sql, const QVariantMap &values)
@@ -73,9 +86,25 @@ SqliteConnection::Outcome SqliteConnection::run(const QString &sql, const QVaria
     if (!m_handle)
         return {Rows::failure(), "the database is not open"};
 
-    sqlite3_stmt *statement = nullptr;
-    int status = sqlite3_prepare_v2(m_handle, sql.toUtf8().constData(), -1, &statement, nullptr);
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, &sqlite3_finalize);
+    // Preparing costs more than running most statements; a book's rows are written by thousands of the same.
+    constexpr qsizetype mostPrepared = 200;
+    sqlite3_stmt *statement = m_prepared.value(sql);
+    int status = SQLITE_OK;
+    if (!statement) {
+        status = sqlite3_prepare_v3(m_handle, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT,
+                                    &statement, nullptr);
+        if (status == SQLITE_OK && statement && m_prepared.size() < mostPrepared)
+            m_prepared.insert(sql, statement);
+    }
+    const auto done = [this, &sql](sqlite3_stmt *used) {
+        if (m_prepared.value(sql) != used)
+            sqlite3_finalize(used);
+        else if (used) {
+            sqlite3_reset(used);
+            sqlite3_clear_bindings(used);
+        }
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(done)> owner(statement, done);
 
     for (int index = 1; status == SQLITE_OK && index <= sqlite3_bind_parameter_count(statement); ++index) {
         const QString name = QString::fromUtf8(sqlite3_bind_parameter_name(statement, index)).mid(1);
@@ -101,6 +130,7 @@ SqliteConnection::Outcome SqliteConnection::run(const QString &sql, const QVaria
 void SqliteConnection::giveUp(const QString &reason)
 {
     m_openError = reason;
+    finalizeAll();
     sqlite3_close(m_handle);
     m_handle = nullptr;
 }

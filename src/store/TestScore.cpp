@@ -18,18 +18,27 @@ TestScore::Verdict TestScore::verdictOf(const Row &question)
     return isNumber && result == 0 ? Wrong : NotAttempted;
 }
 
-std::optional<TestScore> TestScore::record(const QString &contentID, const QString &testID)
+std::optional<TestScore> TestScore::of(const Rows &questions)
 {
-    SqliteBrelo &db = SqliteBrelo::getInstance();
-    const Rows questions = db.getTestLog(contentID, testID);
     if (questions.isEmpty())
         return std::nullopt;
+    return TestScore{.questions = questions,
+                     .right = int(std::ranges::count(questions, Right, verdictOf)),
+                     .wrong = int(std::ranges::count(questions, Wrong, verdictOf)),
+                     .passScore = questions.first().value("passScore").toDouble()};
+}
 
-    const TestScore test{.questions = questions,
-                         .right = int(std::ranges::count(questions, Right, verdictOf)),
-                         .wrong = int(std::ranges::count(questions, Wrong, verdictOf)),
-                         .passScore = questions.first().value("passScore").toDouble()};
-    db.update("badgeTest", {{"result", test.passed() ? "passed" : "failed"}, {"score", test.score()}},
-              {{"contentID", contentID}, {"testID", testID}});
+bool TestScore::store(const QString &contentID, const QString &testID) const
+{
+    return SqliteBrelo::getInstance().update("badgeTest",
+                                             {{"result", passed() ? "passed" : "failed"}, {"score", score()}},
+                                             {{"contentID", contentID}, {"testID", testID}});
+}
+
+std::optional<TestScore> TestScore::record(const QString &contentID, const QString &testID)
+{
+    auto test = of(SqliteBrelo::getInstance().getTestLog(contentID, testID));
+    if (test)
+        test->store(contentID, testID);
     return test;
 }

@@ -18,6 +18,10 @@ struct TestScore {
     bool passed() const { return score() >= passScore; }
 
     static Verdict verdictOf(const Row &question);
+    /// Scores a test from its rows. Nothing for a test without rows.
+    static std::optional<TestScore> of(const Rows &questions);
+    /// Writes the outcome into the test's "badgeTest" row.
+    bool store(const QString &contentID, const QString &testID) const;
     /// Scores a test afresh and records the outcome in its "badgeTest" row. Nothing for a test without rows.
     static std::optional<TestScore> record(const QString &contentID, const QString &testID);
 };

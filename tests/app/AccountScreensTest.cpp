@@ -198,6 +198,7 @@ TEST_F(Account, TheNextStartFinishesALogOutThatWasCutShort)
     launch();
     app->reinitializeAll();
     EXPECT_EQ(leftAfterARestart(), "");
+    addBook("c"); // a start also removes a book that no row lists
     EXPECT_EQ(leftAfterARestart(), "cookies book") << "only once";
 
     app->reinitializeAll();
@@ -207,6 +208,7 @@ TEST_F(Account, TheNextStartFinishesALogOutThatWasCutShort)
 
     app->reinitializeAll();
     clock.advance(60s);
+    addBook("c");
     EXPECT_EQ(leftAfterARestart(), "cookies book") << "settled";
 }
 
@@ -237,7 +239,7 @@ TEST_F(Account, AResetLeavesNoFileThatNamesTheLearner)
     db().execute("DELETE FROM setting");
     launch();
     EXPECT_THAT(filesHolding(storage.root(), identity), IsEmpty());
-    EXPECT_TRUE(QFile::exists(picture));
+    EXPECT_FALSE(QFile::exists(picture)) << "no listed book names its folder";
 }
 
 TEST_F(Account, WithoutALogoutPageTheCookiesGoInstead)

@@ -1,6 +1,7 @@
 #include "app/CourseFixture.h"
 
 #include "components/parva/records/GraphicsHelper.h"
+#include "support/LogCapture.h"
 
 using testing::ElementsAre;
 
@@ -80,6 +81,33 @@ TEST_F(RecordScreen, ComparesReportedAnswersWithTheCorrectOnes)
         EXPECT_EQ(row["result"], expected.result);
         EXPECT_EQ(row["tryNum"].toInt(), expected.result.isValid() ? 2 : 0);
     }
+}
+
+TEST_F(RecordScreen, AReportCutShortAtAnyAnswerKeepsNoneOfIt)
+{
+    addBadge();
+    addTest("t", QString(99, '-'));
+    QStringList answers;
+    for (int number = 1; number <= 99; ++number)
+        answers << QString(R"({"id":%1,"ans":"b"})").arg(number);
+    const QString report = R"(/testlog?{"testID":"t","answer":[)" + answers.join(',') + "]}";
+    const auto attempts = [] {
+        return column(db().query("SELECT DISTINCT ifnull(tryNum, 0) AS try FROM testLog ORDER BY try"),
+                      "try");
+    };
+
+    for (const int cut : {1, 50, 99}) {
+        failWritesFrom(cut, {"testLog"});
+        {
+            const LogCapture failures;
+            request(report);
+        }
+        stopFailingWrites();
+        EXPECT_THAT(attempts(), ElementsAre("0")) << "cut at answer " << cut;
+    }
+    request(report);
+    EXPECT_THAT(attempts(), ElementsAre("1"));
+    EXPECT_EQ(db().count("testLog", {{"result", "1"}}), 99);
 }
 
 TEST_F(RecordScreen, ScoresAndRecordsATest)

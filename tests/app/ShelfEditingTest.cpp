@@ -1,5 +1,6 @@
 #include "app/ShelfFixture.h"
 #include "components/ConfirmPopup.h"
+#include "support/LogCapture.h"
 
 #include <QThreadPool>
 
@@ -148,6 +149,51 @@ TEST_F(ShelfEditingTest, NothingChangesWithoutATickOrForATileWhoseRowIsGone)
         operate();
         EXPECT_EQ(db().getSyncHistoryAll(), before);
         EXPECT_FALSE(mybook().selectState());
+    }
+}
+
+TEST_F(ShelfEditingTest, AnEditCutShortAtAnyWriteChangesNoRowAndNoFile)
+{
+    const auto state = [&] {
+        QList<Rows> rows;
+        for (const char *table : {"history", "badge", "badgeTest", "testLog"})
+            rows << db().query(QString("SELECT * FROM ") + table);
+        QString files;
+        for (const char *contentID : {"A", "B", "C", "D", "E"})
+            files += hasFiles(contentID) ? contentID : "-";
+        return std::pair(rows, files);
+    };
+    const struct {
+        const char *name;
+        QStringList ticked;
+        int writes;
+        std::function<void()> operate;
+    } edits[] = {
+        {"group", {"A", "C", "D"}, 4, [&] { mybook().mybook_seriesBtn.press(); }},
+        {"ungroup", {"C", "E"}, 3, [&] { mybook().mybook_seriesBtn2.press(); }},
+        {"delete", {"A", "C"}, 12, [&] { confirmDeletion(); }},
+    };
+    for (const auto &edit : edits) {
+        const auto before = state();
+        for (int cut = 1; cut <= edit.writes; ++cut) {
+            mybook().showIcon();
+            tick(edit.ticked);
+            failWritesFrom(cut, {"history", "badge", "badgeTest", "testLog"});
+            {
+                const LogCapture failures;
+                edit.operate();
+            }
+            stopFailingWrites();
+            QThreadPool::globalInstance()->waitForDone();
+            EXPECT_EQ(state(), before) << edit.name << " cut at write " << cut;
+        }
+        mybook().showIcon();
+        tick(edit.ticked);
+        edit.operate();
+        EXPECT_NE(state(), before) << edit.name << " as a whole";
+        for (const Row &book : before.first.first())
+            db().update("history", {{"SeriesId", book.value("SeriesId")}},
+                        {{"seqNum", book.value("seqNum")}});
     }
 }
 

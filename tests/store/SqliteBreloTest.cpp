@@ -31,6 +31,20 @@ TEST_F(Database, HasExactlyTheNineTables)
     EXPECT_EQ(&SqliteBrelo::getInstance(), &db);
 }
 
+TEST_F(Database, FindsTheRowsOfOneTestWithoutScanningTheOthers)
+{
+    for (const QString statement :
+         {"SELECT * FROM testLog WHERE contentID = 'c' AND testID = 't' ORDER BY seqNum",
+          "UPDATE testLog SET answer = 'a' WHERE contentID = 'c' AND testID = 't'",
+          "SELECT count(*) FROM badgeTest WHERE contentID = 'c' AND testID = 't'",
+          "UPDATE badgeTest SET score = 1 WHERE contentID = 'c' AND testID = 't'",
+          "SELECT DISTINCT testID FROM testLog WHERE contentID = 'c'"}) {
+        const QString plan = column(db.query("EXPLAIN QUERY PLAN " + statement), "detail").join(';');
+        EXPECT_THAT(plan.toStdString(), testing::HasSubstr("USING")) << statement.toStdString();
+        EXPECT_THAT(plan.toStdString(), Not(testing::HasSubstr("TEMP B-TREE"))) << statement.toStdString();
+    }
+}
+
 TEST_F(Database, KeepsNullEmptyTextAndNumbersApart)
 {
     const Row row = db.query("SELECT :absent AS a, :empty AS e, :flag AS f, :text AS t",
@@ -102,6 +116,22 @@ TEST_F(Database, AWipeThatIsCutShortLeavesEverything)
     const LogCapture log;
     db.removeAllTableData();
     EXPECT_FALSE(db.getSettingAll(1).isEmpty());
+}
+
+// After some failures SQLite ends the transaction by itself; what the work does after that must not commit
+// statement by statement, as a sync's merge goes on past a record that fails.
+TEST_F(Database, NothingOfATransactionStaysOnceSQLiteHasRolledItBack)
+{
+    ASSERT_TRUE(db.execute("CREATE TABLE steps (name TEXT)") &&
+                db.execute("CREATE TRIGGER cut BEFORE INSERT ON steps WHEN NEW.name = 'b' "
+                           "BEGIN SELECT RAISE(ROLLBACK, 'cut'); END"));
+    const LogCapture log;
+    EXPECT_FALSE(db.transaction([&] {
+        for (const char *name : {"a", "b", "c"})
+            db.insert("steps", {{"name", name}});
+        return true;
+    }));
+    EXPECT_TRUE(db.query("SELECT * FROM steps").isEmpty());
 }
 
 TEST_F(Database, KeepsTheFirstAccountUntilTheWipe)

@@ -2,6 +2,9 @@
 
 #include "store/download/HistoryRecord.h"
 
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
 using testing::ElementsAre;
 
 namespace {
@@ -173,4 +176,91 @@ TEST_F(StagingTest, AnInstallWaitsToBeSettledWhileTheDatabaseCannotTell)
                 .join(','),
             rowsWritten ? "second" : "a,b,c");
     }
+}
+
+// The new copy cannot leave the place that it took, so the earlier one cannot come back from aside: both
+// stay, with the journal, through every start until the way is clear.
+TEST_F(StagingTest, AnUndoThatFailsKeepsTheEarlierCopyUntilALaterStartPutsItBack)
+{
+    ASSERT_EQ(download("c1", {.chapter = "first", .testDescription = TestBook::twoTests()}), "completed");
+    const QByteArray firstCover = cover("c1");
+    const Staging failing(storage);
+    Files::write(failing.book() + "/OEBPS/Text/chapter.xhtml", "second");
+    Files::write(failing.cover(), "second cover");
+    const auto blockTheWayBack = [&](const QString &) { return Files::write(failing.book(), "") && false; };
+    EXPECT_FALSE(failing.install({"0f3a", "c1", "course.epub", "0f3a"}, blockTheWayBack));
+
+    for (int start = 0; start < 2; ++start) {
+        const DownloadQueue blocked(storage, http, clock);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    EXPECT_EQ(download("c2", {.identifier = "next"}), transferError) << "nothing is staged over it";
+    QThreadPool::globalInstance()->waitForDone();
+
+    ASSERT_TRUE(QFile::remove(failing.book()));
+    const DownloadQueue nextStart(storage, http, clock);
+    EXPECT_EQ(chapter("c1"), "first");
+    EXPECT_EQ(cover("c1"), firstCover);
+    EXPECT_THAT(names(storage.downloadStaging()), testing::IsSubsetOf(QStringList{"claims"}));
+    EXPECT_EQ(download("c2", {.identifier = "next"}), "completed");
+}
+
+// While no rename leads back from aside, a copy of the earlier book stands in its place, so that the listed
+// copy stays readable; a later start that can move the earlier copy itself back replaces the stand-in.
+TEST_F(StagingTest, WhileTheEarlierCopyCannotComeBackACopyOfItStandsInItsPlace)
+{
+    QTemporaryDir elsewhere("/dev/shm/brelo-XXXXXX");
+    if (!elsewhere.isValid() || QStorageInfo(elsewhere.path()) == QStorageInfo(storage.docRoot()))
+        GTEST_SKIP() << "no second file system";
+    ASSERT_EQ(download("c1", {.chapter = "first", .testDescription = TestBook::twoTests()}), "completed");
+    const QByteArray firstCover = cover("c1");
+    const Staging failing(storage);
+    Files::write(failing.book() + "/OEBPS/Text/chapter.xhtml", "second");
+    Files::write(failing.cover(), "second cover");
+    const QString asideContent = storage.downloadStaging() + "/aside/epub_content";
+    const auto strand = [&] {
+        return Files::copyTree(asideContent, elsewhere.path()).isEmpty() &&
+               QDir(asideContent).removeRecursively() && QFile::link(elsewhere.path(), asideContent);
+    };
+    EXPECT_FALSE(failing.install({"0f3a", "c1", "course.epub", "0f3a"},
+                                 [&](const QString &) { return strand() && false; }));
+    EXPECT_EQ(chapter("c1"), "first") << "readable at once";
+    EXPECT_EQ(cover("c1"), firstCover);
+
+    {
+        const DownloadQueue stillBlocked(storage, http, clock);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    EXPECT_EQ(chapter("c1"), "first");
+    ASSERT_TRUE(QFile::exists(storage.downloadStaging() + "/install"));
+
+    ASSERT_TRUE(QFile::remove(asideContent) && Files::copyTree(elsewhere.path(), asideContent).isEmpty());
+    const DownloadQueue nextStart(storage, http, clock);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(chapter("c1"), "first");
+    EXPECT_THAT(names(storage.downloadStaging()), testing::IsSubsetOf(QStringList{"claims"}));
+    EXPECT_EQ(download("c2", {.identifier = "next"}), "completed");
+}
+
+// A deletion commits its rows first; a kill before its files are gone leaves them to the next start.
+TEST_F(StagingTest, TheNextStartRemovesTheFilesOfABookThatNoRowListsAndNothingElse)
+{
+    ASSERT_EQ(download("c1", {.testDescription = TestBook::twoTests()}), "completed");
+    ASSERT_EQ(download("c2", {.identifier = "next", .testDescription = TestBook::twoTests()}), "completed");
+    Files::write(*storage.archive("kept.epub"), "PK");
+    Files::write(storage.docRoot() + "/mainreader/reader.html", "");
+    Files::write(storage.downloadStaging() + "/claims/0f3a", "");
+    ASSERT_TRUE(db.transaction([&] {
+        return db.update("history", {{"DeleteFlag", 1}}, {{"contentID", "c1"}}) &&
+               db.remove("badge", {{"contentID", "c1"}});
+    }));
+
+    const DownloadQueue nextStart(storage, http, clock);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_THAT(content(), ElementsAre("course.epub", "kept.epub", "next"));
+    EXPECT_THAT(names(storage.coverRoot()), ElementsAre("next.png", "tempbookicon.png"));
+    EXPECT_THAT(names(storage.badgesRoot()), ElementsAre("c2"));
+    EXPECT_TRUE(QFile::exists(storage.docRoot() + "/mainreader/reader.html"));
+    EXPECT_THAT(names(storage.downloadStaging()), ElementsAre("claims"));
+    EXPECT_EQ(chapter("c2"), TestBook{}.chapter);
 }

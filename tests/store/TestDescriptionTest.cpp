@@ -95,6 +95,22 @@ TEST_F(TestDescriptionTest, BadgePicturesChangeOnlyWithTheRestOfTheBook)
                 ElementsAre("badge.json", "badge.png", "blank.png", "other.png"));
 }
 
+TEST_F(TestDescriptionTest, AScoreThatCannotBeWrittenAnewUndoesTheWholeInstall)
+{
+    ASSERT_EQ(download("c1", {.chapter = "first", .testDescription = TestBook::twoTests()}), "completed");
+    db.execute("UPDATE testLog SET answer = correct, result = '1'");
+    db.execute("UPDATE badgeTest SET result = 'passed', score = 100");
+    db.execute(
+        "CREATE TRIGGER full BEFORE UPDATE OF score ON badgeTest BEGIN SELECT RAISE(FAIL, 'full'); END");
+    const QByteArray corrected = R"(<tests xmlns="http://www.idpf.org/2007/opf">
+      <Test id="t1" passScore="60"><item seq="1" id="q1" correct="z"/></Test></tests>)";
+
+    EXPECT_EQ(download("c1", {.chapter = "second", .testDescription = corrected}), formatError);
+    EXPECT_EQ(chapter("c1"), "first");
+    EXPECT_THAT(table("badgeTest", "testID result score"), ElementsAre("t1|passed|100", "t2|passed|100"));
+    EXPECT_THAT(table("testLog WHERE testID = 't1'", "Q2Num correct"), ElementsAre("q1|a", "q2|b", "q3|c"));
+}
+
 TEST_F(TestDescriptionTest, ACorrectedCourseJudgesTheKeptAnswersByItsNewKey)
 {
     ASSERT_EQ(download("c1", course), "completed");

@@ -1,6 +1,7 @@
 #include "store/download/Staging.h"
 
 #include "platform/Files.h"
+#include "platform/Logger.h"
 #include "platform/TextCodecs.h"
 #include "store/BookFiles.h"
 #include "store/download/HistoryRecord.h"
@@ -11,6 +12,8 @@
 #include <QJsonObject>
 
 namespace {
+
+const Logger logger("DownloadUnzip");
 
 QStringList namesIn(const QString &folder)
 {
@@ -59,14 +62,18 @@ bool Staging::install(const Book &book, const std::function<bool(const QString &
         finish(book.archiveName);
         return true;
     }
-    putBack(*planned);
-    QFile::remove(journal());
+    // A step that failed by chance is tried once more; while a part still is not back, the journal and the
+    // copies aside stay for the next start.
+    if (putBack(*planned) || putBack(*planned))
+        QFile::remove(journal());
     return false;
 }
 
 void Staging::discard() const
 {
-    discardFolder(m_storage, work());
+    // An install that is not undone yet needs its staged parts to know which copy is where.
+    if (!QFileInfo::exists(journal()))
+        discardFolder(m_storage, work());
 }
 
 bool Staging::recover() const
@@ -84,10 +91,12 @@ bool Staging::recover() const
     return true;
 }
 
-void Staging::removeLeftovers() const
+bool Staging::removeLeftovers() const
 {
-    if (recover())
-        dropClaimed();
+    if (!recover())
+        return false;
+    dropClaimed();
+    return true;
 }
 
 QString Staging::aside(const QString &place) const
@@ -125,15 +134,44 @@ bool Staging::putInPlace(const Move &each) const
            move(each.staged, each.place);
 }
 
-/// Also for any state that a kill left `putInPlace` in.
-void Staging::putBack(const QList<Move> &moves) const
+/// Also for any state that a kill or an earlier failure left `putInPlace` or this in. True once every staged
+/// part is back in staging and every earlier copy in its place.
+bool Staging::putBack(const QList<Move> &moves) const
 {
+    bool whole = true;
     for (const Move &each : moves) {
-        if (!QFileInfo::exists(each.staged) && QFileInfo::exists(each.place))
+        const QString earlier = aside(each.place), standIn = standInMark(each);
+        // A copy that stood in for the earlier one goes, and its mark after it, before the earlier one may
+        // come back: a mark names nothing but a stand-in.
+        if (QFileInfo::exists(standIn) && removePart(each.place) && QFile::remove(standIn))
+            QDir().rmdir(QFileInfo(standIn).path()); // once empty
+        if (!QFileInfo::exists(standIn) && !QFileInfo::exists(each.staged) && QFileInfo::exists(each.place))
             move(each.place, each.staged);
-        if (QFileInfo::exists(aside(each.place)))
-            move(aside(each.place), each.place);
+        if (QFileInfo::exists(earlier) && !QFileInfo::exists(standIn) && !move(earlier, each.place) &&
+            !QFileInfo::exists(each.place)) {
+            // The listed copy stays readable until a later try can move it back.
+            if (QDir().mkpath(QFileInfo(standIn).path()) && QFile(standIn).open(QIODevice::WriteOnly) &&
+                !Files::copyStraight(earlier, each.place))
+                logger.warn("A book's files could not be put back:", each.place);
+        }
+        whole = whole && QFileInfo::exists(each.staged) && !QFileInfo::exists(earlier);
     }
+    return whole;
+}
+
+/// Marks the part in place as a copy of the one aside, from before that copy begins until it is gone again.
+QString Staging::standInMark(const Move &move) const
+{
+    return m_storage.downloadStaging() + "/standin/" + QFileInfo(move.staged).fileName();
+}
+
+bool Staging::removePart(const QString &place) const
+{
+    if (QFileInfo(place).isDir())
+        discardFolder(m_storage, place);
+    else
+        QFile::remove(place);
+    return !QFileInfo::exists(place);
 }
 
 void Staging::finish(const QString &archiveName) const
@@ -164,8 +202,8 @@ bool Staging::settle() const
         finish(book.archiveName);
         return true;
     }
-    if (planned)
-        putBack(*planned);
+    if (planned && !putBack(*planned))
+        return false; // the copies aside are all that is left of the listed book
     QFile::remove(journal());
     return true;
 }

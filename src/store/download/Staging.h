@@ -37,17 +37,19 @@ public:
 
     /// Puts the book, its cover and its badge files in place and calls `record`, which is to write the rows
     /// in one transaction and give the history row this download date. When anything fails, what was there
-    /// is back; after a success, what is no longer wanted goes. The archive stays.
+    /// is put back, and what could not be put back yet stays with the journal for the next start; after a
+    /// success, what is no longer wanted goes. The archive stays.
     bool install(const Book &book, const std::function<bool(const QString &downloadDate)> &record) const;
-    /// Drops the staged files; the claims stay.
+    /// Drops the staged files, unless an install still needs them; the claims stay.
     void discard() const;
 
     /// For the start: finishes or undoes an install that a kill cut short, and drops what a killed download
     /// had staged. The claims stay for the next download. False, with everything left for a later start,
     /// while the database cannot tell whether the install's rows were written.
     bool recover() const;
-    /// Removes all that unfinished downloads left, here and under the names that they claimed.
-    void removeLeftovers() const;
+    /// Removes all that unfinished downloads left, here and under the names that they claimed. False, with
+    /// everything left, while an earlier install is not settled.
+    bool removeLeftovers() const;
 
 private:
     struct Move {
@@ -62,7 +64,9 @@ private:
     std::optional<QList<Move>> moves(const Book &book, const QStringList &parts) const;
     void claim(const QString &name) const;
     bool putInPlace(const Move &move) const;
-    void putBack(const QList<Move> &moves) const;
+    bool putBack(const QList<Move> &moves) const;
+    QString standInMark(const Move &move) const;
+    bool removePart(const QString &place) const;
     void finish(const QString &archiveName) const;
     bool settle() const;
     void dropClaimed() const;

@@ -15,7 +15,7 @@ namespace {
 const QString textFolder = "OEBPS/Text";
 const Logger logger("DownloadUnzip");
 
-/// Each test searches tables that have no index, and the event loop waits meanwhile.
+/// The rows are written while the event loop waits.
 constexpr qsizetype mostRows = 10'000;
 
 qsizetype rowCount(const pugi::xml_document &description)
@@ -82,10 +82,8 @@ bool TestDescription::insertRows(const QString &bookID) const
     const auto initTest = [&](pugi::xml_node test) {
         const QString testID = testIDs.emplace_back(Xml::attribute(test, "id"));
         const int passScore = Text::asInt(Xml::attribute(test, "passScore"));
-        if (!initTestLog(testID, passScore, test) || !initBadgeTest(testID, passScore, now))
-            return false;
-        scoreAgain(testID);
-        return true;
+        return initTestLog(testID, passScore, test) && initBadgeTest(testID, passScore, now) &&
+               scoreAgain(testID);
     };
     return initBadge(bookID, now) &&
            std::ranges::all_of(Xml::children(m_document.document_element(), {Xml::opfNamespace, "Test"}),
@@ -168,19 +166,25 @@ bool TestDescription::initBadgeTest(const QString &testID, int passScore, const 
 }
 
 /// A test that has been scored is scored again by the new key and pass score; one not yet taken stays so.
-void TestDescription::scoreAgain(const QString &testID) const
+bool TestDescription::scoreAgain(const QString &testID) const
 {
-    const Row key{{"contentID", m_contentID}, {"testID", testID}};
-    if (!m_db.query("SELECT 1 FROM badgeTest WHERE contentID = :contentID AND testID = :testID AND result IN "
-                    "('passed', 'failed') LIMIT 1",
-                    key)
-             .isNull())
-        TestScore::record(m_contentID, testID);
+    const Rows scored =
+        m_db.query("SELECT 1 FROM badgeTest WHERE contentID = :contentID AND testID = :testID "
+                   "AND result IN ('passed', 'failed') LIMIT 1",
+                   {{"contentID", m_contentID}, {"testID", testID}});
+    if (scored.failed())
+        return false;
+    if (scored.isEmpty())
+        return true;
+    const Rows questions = m_db.getTestLog(m_contentID, testID);
+    const auto test = TestScore::of(questions);
+    return !questions.failed() && (!test || test->store(m_contentID, testID));
 }
 
 /// The questions and the result of a test that the description no longer lists.
-bool TestDescription::removeDroppedTests(const QStringList &listed) const
+bool TestDescription::removeDroppedTests(const QStringList &tests) const
 {
+    const QSet<QString> listed(tests.begin(), tests.end());
     for (const QString table : {"testLog", "badgeTest"}) {
         for (const Row &row : m_db.query("SELECT DISTINCT testID FROM " + table + " WHERE contentID = :id",
                                          {{"id", m_contentID}})) {

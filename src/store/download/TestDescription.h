@@ -27,7 +27,7 @@ private:
     bool initBadge(const QString &bookID, const QString &now) const;
     bool initTestLog(const QString &testID, int passScore, pugi::xml_node test) const;
     bool initBadgeTest(const QString &testID, int passScore, const QString &now) const;
-    void scoreAgain(const QString &testID) const;
+    bool scoreAgain(const QString &testID) const;
     bool removeDroppedTests(const QStringList &listed) const;
     bool hasWork() const;
     QString attribute(const char *name) const;

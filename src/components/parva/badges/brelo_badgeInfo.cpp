@@ -37,9 +37,10 @@ void brelo_badgeInfo::initScreen()
 
     SqliteBrelo &db = SqliteBrelo::getInstance();
     const Row badge = db.getBadgeByContentID(m_contentID).value(0);
-    const Rows tests = badge.isEmpty() ? Rows()
-                                       : db.query("SELECT testID FROM badgeTest WHERE contentID = :id",
-                                                  {{"id", m_contentID}});
+    const Rows tests = badge.isEmpty()
+                           ? Rows()
+                           : db.query("SELECT testID FROM badgeTest WHERE contentID = :id ORDER BY seqNum",
+                                      {{"id", m_contentID}});
     showTiles(tests);
     noBadgeText.setVisible(tests.isEmpty());
     noBadgeText.setText(badge.isEmpty() ? "This book has no badge."

@@ -160,13 +160,18 @@ void brelo_badgeList::badge_seriesBtn_clickHandler()
 {
     const QString seriesId = Text::getDateString();
     seriesNumLength = 0;
-    for (const BadgeTile *tile : singleTiles()) {
-        if (!tile->thumb_chkBox.selected())
-            continue;
-        ++seriesNumLength;
-        SqliteBrelo::getInstance().update("badge", {{"SeriesId", seriesId}},
-                                          {{"contentID", tile->contentID}});
-    }
+    // One transaction, so that a kill cannot leave a series of some of the ticked badges.
+    SqliteBrelo &db = SqliteBrelo::getInstance();
+    db.transaction([&] {
+        for (const BadgeTile *tile : singleTiles()) {
+            if (!tile->thumb_chkBox.selected())
+                continue;
+            ++seriesNumLength;
+            if (!db.update("badge", {{"SeriesId", seriesId}}, {{"contentID", tile->contentID}}))
+                return false;
+        }
+        return true;
+    });
     showIcon();
 }
 

@@ -20,10 +20,19 @@ QList<ShelfTile *> stillListed(QList<ShelfTile *> tiles)
 }
 
 /// Writes the values into every history row that the tile stands for.
-void update(const ShelfTile &tile, const Row &values)
+bool update(const ShelfTile &tile, const Row &values)
 {
-    db().update("history", values,
-                tile.isSeries() ? Row{{"SeriesId", tile.SeriesId}} : Row{{"contentID", tile.contentID}});
+    return db().update("history", values,
+                       tile.isSeries() ? Row{{"SeriesId", tile.SeriesId}}
+                                       : Row{{"contentID", tile.contentID}});
+}
+
+/// Each run changes its rows in one transaction, so that a kill leaves all of them or none.
+bool updateAll(const QList<ShelfTile *> &tiles, const Row &values)
+{
+    return db().transaction([&] {
+        return std::ranges::all_of(tiles, [&](const ShelfTile *tile) { return update(*tile, values); });
+    });
 }
 
 } // namespace
@@ -32,29 +41,38 @@ void ShelfEditing::remove(const QList<ShelfTile *> &tiles, const StorageLayout &
 {
     const Row deletedBook{{"DeleteFlag", 1}, {"createDate", Text::getDateString()}};
     const Row deletedSeries{{"DeleteFlag", 1}, {"SeriesId", ""}};
-    for (const ShelfTile *tile : stillListed(tiles)) {
-        const Rows books = tile->isSeries() ? db().getHistoryBySeriesId(tile->SeriesId)
-                                            : db().getHistoryByContentID(tile->contentID);
-        update(*tile, tile->isSeries() ? deletedSeries : deletedBook);
-        for (const Row &book : books) {
-            for (const char *table : {"badge", "badgeTest", "testLog"})
-                db().remove(table, {{"contentID", book.value("contentID")}});
-            removeBookFiles(storage, book);
+    Rows deleted;
+    const bool committed = db().transaction([&] {
+        for (const ShelfTile *tile : stillListed(tiles)) {
+            const Rows books = tile->isSeries() ? db().getHistoryBySeriesId(tile->SeriesId)
+                                                : db().getHistoryByContentID(tile->contentID);
+            if (books.failed() || !update(*tile, tile->isSeries() ? deletedSeries : deletedBook))
+                return false;
+            for (const Row &book : books) {
+                for (const char *table : {"badge", "badgeTest", "testLog"}) {
+                    if (!db().remove(table, {{"contentID", book.value("contentID")}}))
+                        return false;
+                }
+            }
+            deleted << books;
         }
+        return true;
+    });
+    // Files go only once no row names them; what a kill leaves of them, the next start removes.
+    if (committed) {
+        for (const Row &book : deleted)
+            removeBookFiles(storage, book);
     }
 }
 
 void ShelfEditing::group(const QList<ShelfTile *> &tiles)
 {
-    const Row newSeries{{"SeriesId", Text::getDateString()}};
-    for (const ShelfTile *tile : stillListed(tiles))
-        update(*tile, newSeries);
+    updateAll(stillListed(tiles), {{"SeriesId", Text::getDateString()}});
 }
 
 void ShelfEditing::ungroup(const QList<ShelfTile *> &tiles)
 {
-    for (const ShelfTile *tile : stillListed(tiles)) {
-        if (tile->isSeries())
-            update(*tile, {{"SeriesId", ""}});
-    }
+    QList<ShelfTile *> series = stillListed(tiles);
+    series.removeIf([](const ShelfTile *tile) { return !tile->isSeries(); });
+    updateAll(series, {{"SeriesId", ""}});
 }

@@ -6,7 +6,8 @@ class ShelfTile;
 class StorageLayout;
 
 /// What select mode does to the rows and files of the ticked tiles. A tile whose row is no longer listed is
-/// skipped; a statement that fails is logged and stops nothing.
+/// skipped. The rows of one run change in one transaction: a statement that fails is logged, and the run
+/// changes nothing.
 namespace ShelfEditing {
 
 /// The history rows stay, marked as deleted, so that a sync does not bring the books back.
