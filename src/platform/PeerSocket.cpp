@@ -2,6 +2,10 @@
 
 #include <QSocketNotifier>
 
+#include <algorithm>
+#include <climits>
+#include <limits>
+
 #ifdef Q_OS_WIN
 #include <winsock2.h>
 #include <ws2tcpip.h>
@@ -12,6 +16,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -80,6 +85,82 @@ void closeSocket(qintptr descriptor)
 #endif
 
 } // namespace
+
+PeerSocket::Accepted PeerSocket::accept(qintptr listening)
+{
+#ifdef Q_OS_WIN
+    const SOCKET taken = ::accept(Native(listening), nullptr, nullptr);
+    if (taken != INVALID_SOCKET)
+        return {Accepted::Taken, qintptr(taken)};
+    switch (::WSAGetLastError()) {
+    case WSAEWOULDBLOCK:
+        return {Accepted::NoneWaits};
+    case WSAECONNRESET:
+    case WSAEINTR:
+        return {Accepted::Aborted};
+    case WSAEMFILE:
+    case WSAENOBUFS:
+        return {Accepted::OutOfDescriptors};
+    default:
+        return {Accepted::Failed};
+    }
+#else
+#ifdef Q_OS_LINUX
+    const int taken = ::accept4(Native(listening), nullptr, nullptr, SOCK_CLOEXEC);
+#else
+    const int taken = ::accept(Native(listening), nullptr, nullptr);
+    if (taken >= 0)
+        ::fcntl(taken, F_SETFD, FD_CLOEXEC); // a program that the application starts must not keep it
+#endif
+    if (taken >= 0)
+        return {Accepted::Taken, taken};
+    switch (errno) {
+    case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK:
+#endif
+        return {Accepted::NoneWaits};
+    case ECONNABORTED:
+    case EINTR:
+    case EPROTO:
+        return {Accepted::Aborted};
+    case EMFILE:
+    case ENFILE:
+    case ENOBUFS:
+    case ENOMEM:
+        return {Accepted::OutOfDescriptors};
+    default:
+        return {Accepted::Failed};
+    }
+#endif
+}
+
+void PeerSocket::raiseDescriptorLimit()
+{
+#ifndef Q_OS_WIN
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max)
+        return;
+    rlimit raised = limit;
+    raised.rlim_cur = limit.rlim_max;
+#ifdef OPEN_MAX
+    // Some systems allow no more than this whatever the hard limit says.
+    if (::setrlimit(RLIMIT_NOFILE, &raised) == 0)
+        return;
+    raised.rlim_cur = std::min<rlim_t>(limit.rlim_max, OPEN_MAX);
+#endif
+    ::setrlimit(RLIMIT_NOFILE, &raised);
+#endif
+}
+
+qint64 PeerSocket::descriptorLimit()
+{
+#ifndef Q_OS_WIN
+    if (rlimit limit{}; ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        return qint64(std::min<rlim_t>(limit.rlim_cur, std::numeric_limits<qint64>::max()));
+#endif
+    return std::numeric_limits<qint64>::max();
+}
 
 PeerSocket::PeerSocket(qintptr descriptor, QObject *parent) : QObject(parent), m_descriptor(descriptor)
 {
