@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <span>
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -525,7 +526,7 @@ TEST_F(Connection, APeerIsHeardWhileItTakesWhatItsSystemHeldForIt)
     EXPECT_TRUE(reader.receiveToEnd().endsWith("alpha"));
 }
 
-TEST_F(Connection, OutOfDescriptorsTheServerRestsAndServesTheWaitingOnceSomeFree)
+TEST_F(Connection, OutOfDescriptorsTheServerRestsAndServesTheWaitingAsSomeFree)
 {
     // The peers connect before descriptors run short; the system holds them until the server accepts.
     std::vector<std::unique_ptr<RawPeer>> peers;
@@ -536,9 +537,15 @@ TEST_F(Connection, OutOfDescriptorsTheServerRestsAndServesTheWaitingOnceSomeFree
         const Clock::Duration busyBefore = busyTime();
         EXPECT_FALSE(waitFor([] { return false; }, 1s));
         EXPECT_LT(busyTime() - busyBefore, 250ms);
+
+        // Those that have said nothing for a while give their places up.
+        clock.advance(ServerLimits::idleGrace + ServerLimits::descriptorRetry);
+        peers[5]->send(request("/none", "Connection: close\r\n")); // a file would take a descriptor
+        EXPECT_TRUE(peers[5]->receiveToEnd().startsWith("HTTP/1.1 404"));
+        EXPECT_EQ(peers[0]->receiveToEnd(), "");
     }
-    clock.advance(ServerLimits::requestTimeout / 2);
-    for (const auto &peer : peers) {
+    clock.advance(ServerLimits::descriptorRetry);
+    for (const auto &peer : std::span(peers).subspan(10)) {
         peer->send(request("/a.txt", "Connection: close\r\n"));
         EXPECT_TRUE(peer->receiveToEnd().endsWith("alpha"));
     }

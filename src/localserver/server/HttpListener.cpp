@@ -121,6 +121,10 @@ void HttpListener::acceptWaiting()
         case PeerSocket::Accepted::NoneWaits:
             return;
         case PeerSocket::Accepted::OutOfDescriptors:
+            if (HttpConnection *idle = longestIdle()) {
+                idle->dispose(); // its descriptor goes to the next client
+                break;
+            }
             return waitForDescriptors();
         case PeerSocket::Accepted::Failed:
             // Such a socket accepts nothing more, yet says that it listens; closed, it is noticed and
