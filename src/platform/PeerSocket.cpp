@@ -9,6 +9,8 @@
 #ifdef Q_OS_WIN
 #include <winsock2.h>
 #include <ws2tcpip.h>
+// After those two.
+#include <mstcpip.h>
 #else
 #include <cerrno>
 
@@ -219,6 +221,16 @@ bool PeerSocket::write(QByteArray bytes)
 
 qint64 PeerSocket::bytesTaken() const
 {
+#if defined(Q_OS_WIN) && defined(SIO_TCP_INFO)
+    // Windows 10 from version 1703 tells what has left and what of it the peer has not acknowledged yet;
+    // earlier ones refuse the call.
+    DWORD version = 0, size = 0;
+    TCP_INFO_v0 info{};
+    if (isOpen() && ::WSAIoctl(Native(m_descriptor), SIO_TCP_INFO, &version, sizeof version, &info,
+                               sizeof info, &size, nullptr, nullptr) == 0)
+        return std::clamp<qint64>(qint64(info.BytesOut) - qint64(info.BytesInFlight), 0, m_sent);
+    return m_sent;
+#else
     int unsent = 0;
 #if defined(SIOCOUTQ)
     if (isOpen() && ::ioctl(Native(m_descriptor), SIOCOUTQ, &unsent) < 0)
@@ -229,6 +241,7 @@ qint64 PeerSocket::bytesTaken() const
         unsent = 0;
 #endif
     return m_sent - unsent;
+#endif
 }
 
 void PeerSocket::notifyWhenWritable()

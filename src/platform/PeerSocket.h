@@ -54,7 +54,7 @@ public:
     qint64 bytesSent() const { return m_sent; }
     /// All the bytes that the peer has taken so far. The system takes megabytes ahead of a slow peer, and
     /// tells that it takes more only once much of that has gone; this counts as the peer reads. Where the
-    /// system cannot tell, it is bytesSent.
+    /// system cannot tell (Windows before 10 version 1703), it is bytesSent.
     qint64 bytesTaken() const;
     /// bytesWritten tells once when the system takes bytes again, so that a long reply lets others have a
     /// turn.

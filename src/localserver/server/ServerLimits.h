@@ -27,8 +27,9 @@ constexpr Clock::Duration slowReaderTimeout = 2min;
 /// each reply closes its connection so that a client that keeps its own does not hold the others off for
 /// ever.
 constexpr int connectionLimit = 256;
-/// The descriptors kept beyond the connections for the database, the book files and the web engine.
-constexpr int descriptorReserve = 96;
+/// The descriptors kept beyond the connections for the database, the book files and the web engine, which
+/// holds about a hundred while a book is open.
+constexpr int descriptorReserve = 128;
 /// The connections served at once by a process that may hold `descriptors` of them in all. Should the rest
 /// of the application take more than the reserve, accepting waits for descriptors to free.
 constexpr int connectionBound(qint64 descriptors)
