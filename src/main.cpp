@@ -110,7 +110,7 @@ int main(int argc, char **argv)
     case LaunchOptions::Action::Run:
         break;
     }
-    // A desktop session may start programs with a soft limit as low as the server's own bound.
+    // A desktop may start programs with a soft limit of descriptors as low as the server's own bound.
     PeerSocket::raiseDescriptorLimit();
 
     QCoreApplication::setApplicationName(AppDescriptor::id());

@@ -48,7 +48,7 @@ TEST_F(Listener, KeepsItsPortAndRecoversFromOneThatIsTaken)
     EXPECT_EQ(get("/a.txt").body, "alpha");
 }
 
-// A desktop session may start the application with a soft limit as low as 256 descriptors.
+// A desktop may start the application with a soft limit as low as 256 descriptors.
 TEST_F(Listener, RaisesTheDescriptorLimitAndServesFewerThanItLeaves)
 {
     rlimit saved{};
