@@ -2,6 +2,7 @@
 #include "BreloBook.h"
 #include "platform/AppDescriptor.h"
 #include "platform/LaunchOptions.h"
+#include "platform/PeerSocket.h"
 #include "platform/SingleInstance.h"
 #include "platform/qt/EngineWebView.h"
 #include "platform/qt/SystemLifecycle.h"
@@ -109,6 +110,8 @@ int main(int argc, char **argv)
     case LaunchOptions::Action::Run:
         break;
     }
+    // A desktop may start programs with a soft limit of descriptors as low as the server's own bound.
+    PeerSocket::raiseDescriptorLimit();
 
     QCoreApplication::setApplicationName(AppDescriptor::id());
     const QString storageFolder = options.storage.isEmpty()

@@ -2,9 +2,15 @@
 
 #include <QSocketNotifier>
 
+#include <algorithm>
+#include <climits>
+#include <limits>
+
 #ifdef Q_OS_WIN
 #include <winsock2.h>
 #include <ws2tcpip.h>
+// After those two.
+#include <mstcpip.h>
 #else
 #include <cerrno>
 
@@ -12,6 +18,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -81,6 +88,82 @@ void closeSocket(qintptr descriptor)
 
 } // namespace
 
+PeerSocket::Accepted PeerSocket::accept(qintptr listening)
+{
+#ifdef Q_OS_WIN
+    const SOCKET taken = ::accept(Native(listening), nullptr, nullptr);
+    if (taken != INVALID_SOCKET)
+        return {Accepted::Taken, qintptr(taken)};
+    switch (::WSAGetLastError()) {
+    case WSAEWOULDBLOCK:
+        return {Accepted::NoneWaits};
+    case WSAECONNRESET:
+    case WSAEINTR:
+        return {Accepted::Aborted};
+    case WSAEMFILE:
+    case WSAENOBUFS:
+        return {Accepted::OutOfDescriptors};
+    default:
+        return {Accepted::Failed};
+    }
+#else
+#ifdef Q_OS_LINUX
+    const int taken = ::accept4(Native(listening), nullptr, nullptr, SOCK_CLOEXEC);
+#else
+    const int taken = ::accept(Native(listening), nullptr, nullptr);
+    if (taken >= 0)
+        ::fcntl(taken, F_SETFD, FD_CLOEXEC); // a program that the application starts must not keep it
+#endif
+    if (taken >= 0)
+        return {Accepted::Taken, taken};
+    switch (errno) {
+    case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK:
+#endif
+        return {Accepted::NoneWaits};
+    case ECONNABORTED:
+    case EINTR:
+    case EPROTO:
+        return {Accepted::Aborted};
+    case EMFILE:
+    case ENFILE:
+    case ENOBUFS:
+    case ENOMEM:
+        return {Accepted::OutOfDescriptors};
+    default:
+        return {Accepted::Failed};
+    }
+#endif
+}
+
+void PeerSocket::raiseDescriptorLimit()
+{
+#ifndef Q_OS_WIN
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max)
+        return;
+    rlimit raised = limit;
+    raised.rlim_cur = limit.rlim_max;
+#ifdef OPEN_MAX
+    // Some systems allow no more than this whatever the hard limit says.
+    if (::setrlimit(RLIMIT_NOFILE, &raised) == 0)
+        return;
+    raised.rlim_cur = std::min<rlim_t>(limit.rlim_max, OPEN_MAX);
+#endif
+    ::setrlimit(RLIMIT_NOFILE, &raised);
+#endif
+}
+
+qint64 PeerSocket::descriptorLimit()
+{
+#ifndef Q_OS_WIN
+    if (rlimit limit{}; ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        return qint64(std::min<rlim_t>(limit.rlim_cur, std::numeric_limits<qint64>::max()));
+#endif
+    return std::numeric_limits<qint64>::max();
+}
+
 PeerSocket::PeerSocket(qintptr descriptor, QObject *parent) : QObject(parent), m_descriptor(descriptor)
 {
     const int on = 1;
@@ -138,6 +221,16 @@ bool PeerSocket::write(QByteArray bytes)
 
 qint64 PeerSocket::bytesTaken() const
 {
+#if defined(Q_OS_WIN) && defined(SIO_TCP_INFO)
+    // Windows 10 from version 1703 tells what has left and what of it the peer has not acknowledged yet;
+    // earlier ones refuse the call.
+    DWORD version = 0, size = 0;
+    TCP_INFO_v0 info{};
+    if (isOpen() && ::WSAIoctl(Native(m_descriptor), SIO_TCP_INFO, &version, sizeof version, &info,
+                               sizeof info, &size, nullptr, nullptr) == 0)
+        return std::clamp<qint64>(qint64(info.BytesOut) - qint64(info.BytesInFlight), 0, m_sent);
+    return m_sent;
+#else
     int unsent = 0;
 #if defined(SIOCOUTQ)
     if (isOpen() && ::ioctl(Native(m_descriptor), SIOCOUTQ, &unsent) < 0)
@@ -148,6 +241,7 @@ qint64 PeerSocket::bytesTaken() const
         unsent = 0;
 #endif
     return m_sent - unsent;
+#endif
 }
 
 void PeerSocket::notifyWhenWritable()

@@ -15,6 +15,25 @@ class PeerSocket : public QObject
     Q_OBJECT
 
 public:
+    /// What one try to take a connection from a listening socket found.
+    struct Accepted {
+        enum Outcome {
+            Taken,            ///< `descriptor` is the new connection's
+            Aborted,          ///< the peer left before it was taken; the next may be sound
+            NoneWaits,        ///< until the listening socket is readable again
+            OutOfDescriptors, ///< the process or the system has none left; connections wait in the backlog
+            Failed,           ///< the listening socket takes no more
+        } outcome;
+        qintptr descriptor = -1;
+    };
+    /// Takes the next connection that waits on a listening socket that does not block.
+    static Accepted accept(qintptr listening);
+    /// Lifts the process's own limit on descriptors as far as the system lets it, once at start.
+    static void raiseDescriptorLimit();
+    /// The descriptors that the process may hold at once, all kinds together; large where sockets are not
+    /// counted among them.
+    static qint64 descriptorLimit();
+
     /// Takes the descriptor over.
     PeerSocket(qintptr descriptor, QObject *parent);
     ~PeerSocket() override;
@@ -35,7 +54,7 @@ public:
     qint64 bytesSent() const { return m_sent; }
     /// All the bytes that the peer has taken so far. The system takes megabytes ahead of a slow peer, and
     /// tells that it takes more only once much of that has gone; this counts as the peer reads. Where the
-    /// system cannot tell, it is bytesSent.
+    /// system cannot tell (Windows before 10 version 1703), it is bytesSent.
     qint64 bytesTaken() const;
     /// bytesWritten tells once when the system takes bytes again, so that a long reply lets others have a
     /// turn.

@@ -8,8 +8,12 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <span>
 
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -223,6 +227,12 @@ public:
         }));
         return received.first(at);
     }
+    /// A reply whose body is `size` bytes long, and longer than its head.
+    QByteArray receiveReply(qsizetype size)
+    {
+        QByteArray reply = receive(size);
+        return reply + receive(reply.indexOf("\r\n\r\n") + 4);
+    }
     /// What arrives until the server ends its output.
     QByteArray receiveToEnd()
     {
@@ -240,6 +250,36 @@ public:
 
 private:
     int m_descriptor;
+};
+
+/// The time that the calling thread has spent on a core.
+Clock::Duration busyTime()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    const auto time = [](const timeval &value) { return 1s * value.tv_sec + 1us * value.tv_usec; };
+    return std::chrono::duration_cast<Clock::Duration>(time(usage.ru_utime) + time(usage.ru_stime));
+}
+
+/// Lowers the process's soft descriptor limit, until it goes, to leave `free` beyond those open now.
+class DescriptorShortage
+{
+public:
+    explicit DescriptorShortage(rlim_t free)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        // A new descriptor takes the lowest number that is free, and only numbers below the limit are.
+        rlimit low = m_saved;
+        for (low.rlim_cur = 0; free > 0; ++low.rlim_cur)
+            free -= ::fcntl(int(low.rlim_cur), F_GETFD) < 0 ? 1 : 0;
+        EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    }
+    DescriptorShortage(const DescriptorShortage &) = delete;
+    DescriptorShortage &operator=(const DescriptorShortage &) = delete;
+    ~DescriptorShortage() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+
+private:
+    rlimit m_saved{};
 };
 
 class Connection : public ServerFixture
@@ -336,10 +376,11 @@ TEST_F(Connection, IsClosedWhenItCompletesNoRequestWithinTheTimeOut)
     EXPECT_TRUE(asking.closesWithoutMore());
 
     // A reply counts while its peer takes bytes of it, however slowly; one whose peer has stopped is cut,
-    // once the system has taken in for it all that it holds.
+    // once the system has taken in for it all that it holds and it has shown no progress for long.
     EXPECT_EQ(reading.receive().body, content);
-    clock.advance(ServerLimits::requestTimeout);
-    clock.advance(ServerLimits::requestTimeout);
+    for (Clock::Duration waited{}; waited <= ServerLimits::slowReaderTimeout;
+         waited += ServerLimits::requestTimeout)
+        clock.advance(ServerLimits::requestTimeout);
     EXPECT_LT(stopping.receive().body.size(), content.size());
     EXPECT_EQ(stopping.socket.state(), QAbstractSocket::UnconnectedState);
     EXPECT_TRUE(reading.closesWithoutMore());
@@ -362,10 +403,52 @@ TEST_F(Connection, AReaderThatKeepsTakingItsReplyHoweverSlowlyGetsAllOfIt)
     EXPECT_TRUE(received.endsWith(content));
 }
 
+// A loopback reader that takes less than 64 KiB at a time shows its progress only once it has freed that
+// much.
+TEST_F(Connection, AReaderThatStartsSlowlyHasTwoMinutesUnlessOthersWaitForItsPlace)
+{
+    const QByteArray content = addLongFile("long.mp4", 16 << 20);
+    const auto ask = [&](RawPeer &reader) {
+        reader.send(request("/long.mp4", "Connection: close\r\n"));
+        EXPECT_TRUE(waitFor([&] {
+            const auto sockets = listener.findChildren<PeerSocket *>();
+            return sockets.size() == 1 && sockets[0]->bytesSent() > 0;
+        }));
+    };
+    const auto stall = [&](RawPeer &reader, Clock::Duration span) {
+        for (Clock::Duration waited{}; waited < span; waited += ServerLimits::requestTimeout)
+            clock.advance(ServerLimits::requestTimeout);
+        return reader.receiveToEnd();
+    };
+    for (const auto &[span, whole] :
+         {std::pair{ServerLimits::slowReaderTimeout - ServerLimits::requestTimeout, true},
+          std::pair{ServerLimits::slowReaderTimeout + ServerLimits::requestTimeout, false}}) {
+        ASSERT_TRUE(waitFor([&] { return listener.findChildren<PeerSocket *>().isEmpty(); }));
+        RawPeer reader(listener.localPort(), 64 << 10);
+        ask(reader);
+        EXPECT_EQ(stall(reader, span).endsWith(content), whole) << span.count();
+    }
+    ASSERT_TRUE(waitFor([&] { return listener.findChildren<PeerSocket *>().isEmpty(); }));
+
+    // A client that waits for a descriptor waits for a place too.
+    RawPeer reader(listener.localPort(), 64 << 10);
+    ask(reader);
+    std::optional<RawPeer> waiting;
+    {
+        const DescriptorShortage shortage(1);
+        waiting.emplace(listener.localPort()); // takes the last one
+        EXPECT_FALSE(waitFor([] { return false; }, 50ms));
+        EXPECT_LT(stall(reader, 3 * ServerLimits::requestTimeout).size(), content.size());
+    }
+    clock.advance(ServerLimits::descriptorRetry);
+    waiting->send(request("/a.txt", "Connection: close\r\n"));
+    EXPECT_TRUE(waiting->receiveToEnd().endsWith("alpha"));
+}
+
 TEST_F(Connection, BeyondTheBoundClientsWaitUntilAPlaceFrees)
 {
     std::vector<std::unique_ptr<Client>> served;
-    for (int count = 1; count < ServerLimits::connectionLimit; ++count) {
+    for (int count = 1; count < listener.connectionLimit(); ++count) {
         served.push_back(std::make_unique<Client>(listener.localPort()));
         ASSERT_EQ(served.back()->ask(request("/a.txt")).header("Connection"), "") << count;
     }
@@ -374,7 +457,7 @@ TEST_F(Connection, BeyondTheBoundClientsWaitUntilAPlaceFrees)
     for (Client &client : waiting)
         client.send(request("/a.txt"));
     EXPECT_FALSE(waitFor([&] { return waiting[0].socket.bytesAvailable() > 0; }, 200ms));
-    EXPECT_EQ(listener.findChildren<PeerSocket *>().size(), ServerLimits::connectionLimit);
+    EXPECT_EQ(listener.findChildren<PeerSocket *>().size(), listener.connectionLimit());
 
     // While the server is full, each reply ends its connection, so that the waiting clients come in turn.
     const Reply reply = served[0]->ask(request("/a.txt"));
@@ -386,27 +469,37 @@ TEST_F(Connection, BeyondTheBoundClientsWaitUntilAPlaceFrees)
         EXPECT_EQ(waited.body, "alpha");
         EXPECT_EQ(waited.header("Connection"), "close");
     }
-    EXPECT_TRUE(waitFor(
-        [&] { return listener.findChildren<PeerSocket *>().size() < ServerLimits::connectionLimit; }));
+    EXPECT_TRUE(
+        waitFor([&] { return listener.findChildren<PeerSocket *>().size() < listener.connectionLimit(); }));
     EXPECT_EQ(served[1]->ask(request("/a.txt")).header("Connection"), "");
 }
 
 // Clients that open a connection and say nothing must not hold the others off until their silence runs out.
 TEST_F(Connection, ClientsThatNeitherAskNorReadGiveTheirPlacesUpToThoseThatWait)
 {
-    Client asking = connect(), reading = connect();
-    asking.send("GET /a.txt HTTP/1.1\r\n");
-    // A reply that the system has taken whole, and the peer has not read yet.
-    const QByteArray content(256 << 10, 'r');
-    addFile("slow.bin", content);
-    reading.socket.setReadBufferSize(16 << 10);
+    // A reply that the server's system has taken whole, and the peer's has not; its reader was heard last
+    // when the peer's system stopped taking it.
+    const QByteArray content = addLongFile("slow.bin", 160 << 10);
+    RawPeer reading(listener.localPort(), 16 << 10);
     reading.send(request("/slow.bin"));
+    ASSERT_TRUE(waitFor([&] {
+        const auto sockets = listener.findChildren<PeerSocket *>();
+        return sockets.size() == 1 && sockets[0]->bytesToWrite() == 0 &&
+               sockets[0]->bytesSent() > content.size();
+    }));
+    for (qint64 taken = -1; taken != listener.findChildren<PeerSocket *>()[0]->bytesTaken();) {
+        taken = listener.findChildren<PeerSocket *>()[0]->bytesTaken();
+        (void)waitFor([] { return false; }, 100ms);
+    }
+    clock.advance(ServerLimits::requestTimeout);
+    Client asking = connect();
+    asking.send("GET /a.txt HTTP/1.1\r\n");
     clock.advance(ServerLimits::idleGrace / 2);
     std::vector<std::unique_ptr<Client>> silent;
-    while (silent.size() + 2 < ServerLimits::connectionLimit)
+    while (int(silent.size()) + 2 < listener.connectionLimit())
         silent.push_back(std::make_unique<Client>(listener.localPort()));
-    ASSERT_TRUE(waitFor(
-        [&] { return listener.findChildren<PeerSocket *>().size() == ServerLimits::connectionLimit; }));
+    ASSERT_TRUE(
+        waitFor([&] { return listener.findChildren<PeerSocket *>().size() == listener.connectionLimit(); }));
     Client waiting = connect();
     waiting.send(request("/a.txt"));
     EXPECT_FALSE(waitFor([&] { return waiting.socket.bytesAvailable() > 0; }, 200ms));
@@ -416,8 +509,62 @@ TEST_F(Connection, ClientsThatNeitherAskNorReadGiveTheirPlacesUpToThoseThatWait)
     // One whose request or reply is under way keeps its place, however long it takes.
     asking.send("\r\n");
     EXPECT_EQ(asking.receive().body, "alpha");
-    reading.socket.setReadBufferSize(0);
-    EXPECT_EQ(reading.receive().body, content);
+    EXPECT_TRUE(reading.receiveReply(content.size()).endsWith(content));
+    reading.send(request("/a.txt", "Connection: close\r\n"));
+    EXPECT_TRUE(reading.receiveToEnd().endsWith("alpha"));
+}
+
+// Its system takes a long reply ahead of the peer, which then reads it at its own pace.
+TEST_F(Connection, APeerIsHeardWhileItTakesWhatItsSystemHeldForIt)
+{
+    const QByteArray content = addLongFile("long.bin", 160 << 10);
+    RawPeer reader(listener.localPort(), 16 << 10);
+    reader.send(request("/long.bin"));
+    ASSERT_TRUE(waitFor([&] {
+        const auto sockets = listener.findChildren<PeerSocket *>();
+        return sockets.size() == 1 && sockets[0]->bytesToWrite() == 0 &&
+               sockets[0]->bytesSent() > content.size();
+    }));
+    clock.advance(2 * ServerLimits::idleGrace);
+    std::vector<std::unique_ptr<RawPeer>> silent;
+    while (int(silent.size()) + 1 < listener.connectionLimit())
+        silent.push_back(std::make_unique<RawPeer>(listener.localPort()));
+    ASSERT_TRUE(
+        waitFor([&] { return listener.findChildren<PeerSocket *>().size() == listener.connectionLimit(); }));
+    clock.advance(3 * ServerLimits::idleGrace / 2);
+
+    // Taken only now, the reply leaves the reader among the last to be idle: a silent client gives its place
+    // up to the one that waits.
+    EXPECT_TRUE(reader.receiveReply(content.size()).endsWith(content));
+    Client waiting = connect();
+    EXPECT_EQ(waiting.ask(request("/a.txt")).body, "alpha");
+    reader.send(request("/a.txt", "Connection: close\r\n"));
+    EXPECT_TRUE(reader.receiveToEnd().endsWith("alpha"));
+}
+
+TEST_F(Connection, OutOfDescriptorsTheServerRestsAndServesTheWaitingAsSomeFree)
+{
+    // The peers connect before descriptors run short; the system holds them until the server accepts.
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (int count = 0; count < 20; ++count)
+        peers.push_back(std::make_unique<RawPeer>(listener.localPort()));
+    {
+        const DescriptorShortage shortage(5);
+        const Clock::Duration busyBefore = busyTime();
+        EXPECT_FALSE(waitFor([] { return false; }, 1s));
+        EXPECT_LT(busyTime() - busyBefore, 250ms);
+
+        // Those that have said nothing for a while give their places up.
+        clock.advance(ServerLimits::idleGrace + ServerLimits::descriptorRetry);
+        peers[5]->send(request("/none", "Connection: close\r\n")); // a file would take a descriptor
+        EXPECT_TRUE(peers[5]->receiveToEnd().startsWith("HTTP/1.1 404"));
+        EXPECT_EQ(peers[0]->receiveToEnd(), "");
+    }
+    clock.advance(ServerLimits::descriptorRetry);
+    for (const auto &peer : std::span(peers).subspan(10)) {
+        peer->send(request("/a.txt", "Connection: close\r\n"));
+        EXPECT_TRUE(peer->receiveToEnd().endsWith("alpha"));
+    }
 }
 
 TEST_F(Connection, IsReleasedWhenALongReplyBreaksOffAtEitherEnd)

@@ -7,6 +7,8 @@
 
 #include <set>
 
+#include <sys/resource.h>
+
 namespace {
 
 using Listener = ServerFixture;
@@ -44,6 +46,27 @@ TEST_F(Listener, KeepsItsPortAndRecoversFromOneThatIsTaken)
     pickedPort = 0;
     listener.listen(-1);
     EXPECT_EQ(get("/a.txt").body, "alpha");
+}
+
+// A desktop may start the application with a soft limit as low as 256 descriptors.
+TEST_F(Listener, RaisesTheDescriptorLimitAndServesFewerThanItLeaves)
+{
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    if (saved.rlim_max < 512)
+        GTEST_SKIP() << "The hard limit leaves nothing to raise.";
+    rlimit low = saved;
+    low.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    const HttpListener under256(host, clock, {}, {});
+    PeerSocket::raiseDescriptorLimit();
+    rlimit raised{};
+    ::getrlimit(RLIMIT_NOFILE, &raised);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+
+    EXPECT_EQ(raised.rlim_cur, saved.rlim_max);
+    EXPECT_LE(under256.connectionLimit() + ServerLimits::descriptorReserve, 256);
+    EXPECT_EQ(HttpListener(host, clock, {}, {}).connectionLimit(), ServerLimits::connectionLimit);
 }
 
 TEST_F(Listener, RefusesWhatNoServiceShouldSeeAndKeepsTheConnection)

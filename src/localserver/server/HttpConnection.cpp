@@ -74,16 +74,18 @@ HttpRequest getHttpRequest(const QString &header)
 
 } // namespace
 
-HttpConnection::HttpConnection(qintptr descriptor, Clock &clock, QObject *parent)
-    : QObject(parent), m_socket(new PeerSocket(descriptor, this)), m_clock(clock), m_lastHeard(clock.now()),
-      m_watch(clock)
+HttpConnection::HttpConnection(qintptr descriptor, Clock &clock, QObject *parent,
+                               std::function<bool()> othersWait)
+    : QObject(parent), m_socket(new PeerSocket(descriptor, this)), m_clock(clock),
+      m_othersWait(std::move(othersWait)), m_lastHeard(clock.now()), m_watch(clock)
 {
     // One check in each span, not a timer for each request: a busy connection answers thousands a second.
     m_watch.startRepeating(ServerLimits::requestTimeout, [this] {
+        noteTaken();
         // A reply moves only while it is read.
         const qint64 taken = m_socket->bytesTaken();
         const bool moved = std::exchange(m_takenAtCheck, taken) != taken;
-        if (!std::exchange(m_answered, false) && !moved)
+        if (!std::exchange(m_answered, false) && !moved && !mayGoOnReading())
             dispose();
     });
     connect(m_socket, &PeerSocket::readyRead, this, &HttpConnection::onSocketData);
@@ -137,10 +139,26 @@ std::optional<Clock::Duration> HttpConnection::idleSince() const
         return std::nullopt;
     if (m_lingering) // all its replies have left
         return Clock::Duration::min();
+    noteTaken();
     // The system may still hold much of a reply that it took, for a peer that reads it slowly.
     if (!m_buffer.isEmpty() || m_pending || isSending() || m_socket->bytesTaken() < m_socket->bytesSent())
         return std::nullopt;
     return m_lastHeard;
+}
+
+/// A peer is heard also while its system takes the reply that this one's had taken long before.
+void HttpConnection::noteTaken() const
+{
+    if (const qint64 taken = m_socket->bytesTaken(); std::exchange(m_takenSeen, taken) != taken)
+        m_lastHeard = m_clock.now();
+}
+
+/// A reply whose peer has shown no progress for a span is given longer while no client waits for the place.
+bool HttpConnection::mayGoOnReading() const
+{
+    const bool replying = isSending() || m_socket->bytesTaken() < m_socket->bytesSent();
+    return replying && !m_lingering && !m_othersWait() &&
+           m_clock.now() - m_lastHeard < ServerLimits::slowReaderTimeout;
 }
 
 /// Goes on as far as the socket allows, whenever bytes have arrived or left.

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 /// One client: cuts its bytes into requests and sends the replies in their order. The next request is read
 /// only when the last reply has left, so a peer that does not read costs no memory. The end of the peer's
 /// input ends the reading: the replies asked for before it are sent whole, then the connection closes. A
@@ -19,8 +21,8 @@ class HttpConnection : public QObject
     Q_OBJECT
 
 public:
-    /// Takes the accepted socket over.
-    HttpConnection(qintptr descriptor, Clock &clock, QObject *parent);
+    /// Takes the accepted socket over. `othersWait` tells whether clients wait for a place.
+    HttpConnection(qintptr descriptor, Clock &clock, QObject *parent, std::function<bool()> othersWait);
 
     /// Null after disposal.
     PeerSocket *socket() const { return m_socket; }
@@ -35,7 +37,7 @@ public:
     /// A reply is on its way.
     bool isSending() const { return m_unsent.size() > 0 || (m_socket && m_socket->bytesToWrite() > 0); }
     /// Since when the peer has neither sent nor taken a byte, while no request and no reply is under way on
-    /// the connection; none while one is.
+    /// the connection; none while one is. A byte counts as taken once the peer's system has it.
     std::optional<Clock::Duration> idleSince() const;
 
 signals:
@@ -52,6 +54,8 @@ private:
     void refuse(int status, const char *reason);
     void writePiece(QByteArray piece = {});
     bool sendRest();
+    void noteTaken() const;
+    bool mayGoOnReading() const;
 
     PeerSocket *m_socket;
     QByteArray m_buffer;
@@ -62,7 +66,9 @@ private:
     bool m_lingering = false;
     bool m_working = false;
     Clock &m_clock;
-    Clock::Duration m_lastHeard; ///< when bytes last arrived or left
+    std::function<bool()> m_othersWait;
+    mutable Clock::Duration m_lastHeard; ///< when bytes last arrived or left, or the peer took some
+    mutable qint64 m_takenSeen = 0;      ///< the bytes that the peer had taken when last looked at
     Timer m_watch;
     bool m_answered = false;   ///< a request has been completed since the last check
     qint64 m_takenAtCheck = 0; ///< the bytes that the peer had taken at the last check

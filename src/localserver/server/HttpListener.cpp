@@ -10,8 +10,11 @@
 
 #include <QNetworkProxy>
 #include <QRandomGenerator>
+#include <QSocketNotifier>
 #include <QTcpServer>
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -20,21 +23,8 @@ const Logger logger("HttpListener");
 
 constexpr int firstPort = 8081;
 constexpr int portCount = 100;
-/// Qt's own number.
+/// Connections taken in one turn of the event loop; the rest wait for the next turn.
 constexpr int acceptsPerTurn = 30;
-
-/// Hands each accepted socket over before Qt makes a socket of its own for it.
-class Acceptor : public QTcpServer
-{
-public:
-    explicit Acceptor(std::function<void(qintptr)> take) : m_take(std::move(take)) {}
-
-protected:
-    void incomingConnection(qintptr descriptor) override { m_take(descriptor); }
-
-private:
-    std::function<void(qintptr)> m_take;
-};
 
 /// The status of a request that no service is to see.
 std::optional<int> refusal(const HttpRequest &request)
@@ -55,7 +45,8 @@ std::optional<int> refusal(const HttpRequest &request)
 HttpListener::HttpListener(ServerHost &host, Clock &clock, std::function<void(const QString &)> log,
                            PortPicker pickPort)
     : m_host(host), m_clock(clock), m_log(std::move(log)), m_pickPort(std::move(pickPort)),
-      m_deferredAction(host, clock)
+      m_deferredAction(host, clock),
+      m_connectionLimit(ServerLimits::connectionBound(PeerSocket::descriptorLimit()))
 {}
 
 HttpListener::~HttpListener()
@@ -75,13 +66,18 @@ void HttpListener::listen(int port, const QString &address)
     if (port > std::numeric_limits<quint16>::max())
         throw SocketError("The port is out of range.");
 
-    _serverSocket = std::make_unique<Acceptor>([this](qintptr descriptor) { onConnect(descriptor); });
+    stopAccepting();
+    _serverSocket = std::make_unique<QTcpServer>();
     _serverSocket->setProxy(QNetworkProxy::NoProxy);
-    // Such a socket accepts nothing more, yet says that it listens; closed, it is noticed and replaced.
-    connect(_serverSocket.get(), &QTcpServer::acceptError, this, &HttpListener::close);
     _serverSocket->setListenBacklogSize(ServerLimits::listenBacklog);
     if (!_serverSocket->listen(QHostAddress(address), port > 0 ? port : m_pickPort()))
         throw SocketError(_serverSocket->errorString().toStdString(), _serverSocket->serverError());
+    // The toolkit would try again at once, and for ever, to accept while descriptors run short; the
+    // connections are taken here instead, before it could wrap them in sockets of its own.
+    _serverSocket->pauseAccepting();
+    m_acceptable =
+        std::make_unique<QSocketNotifier>(_serverSocket->socketDescriptor(), QSocketNotifier::Read);
+    connect(m_acceptable.get(), &QSocketNotifier::activated, this, &HttpListener::acceptWaiting);
 }
 
 bool HttpListener::listening() const
@@ -98,6 +94,9 @@ void HttpListener::close()
 {
     if (!listening())
         return;
+    stopAccepting();
+    m_placeCheck.stop();
+    m_outOfDescriptors = false;
     _serverSocket->close();
     onClose();
 }
@@ -108,13 +107,41 @@ void HttpListener::onClose()
         connection->dispose();
 }
 
+void HttpListener::acceptWaiting()
+{
+    for (int turn = 0; turn < acceptsPerTurn && accepting(); ++turn) {
+        const PeerSocket::Accepted accepted = PeerSocket::accept(_serverSocket->socketDescriptor());
+        m_outOfDescriptors = accepted.outcome == PeerSocket::Accepted::OutOfDescriptors;
+        switch (accepted.outcome) {
+        case PeerSocket::Accepted::Taken:
+            onConnect(accepted.descriptor);
+            break;
+        case PeerSocket::Accepted::Aborted:
+            break;
+        case PeerSocket::Accepted::NoneWaits:
+            return;
+        case PeerSocket::Accepted::OutOfDescriptors:
+            if (HttpConnection *idle = longestIdle()) {
+                idle->dispose(); // its descriptor goes to the next client
+                break;
+            }
+            return waitForDescriptors();
+        case PeerSocket::Accepted::Failed:
+            // Such a socket accepts nothing more, yet says that it listens; closed, it is noticed and
+            // replaced.
+            logger.error("Accepting failed:", std::strerror(errno));
+            return close();
+        }
+    }
+}
+
 void HttpListener::onConnect(qintptr descriptor)
 {
     if (full()) {
         if (HttpConnection *idle = longestIdle())
             idle->dispose();
     }
-    auto *connection = new HttpConnection(descriptor, m_clock, this);
+    auto *connection = new HttpConnection(descriptor, m_clock, this, [this] { return clientsMayWait(); });
     connect(connection, &HttpConnection::handle, this, &HttpListener::onHandle, Qt::DirectConnection);
     connect(connection, &HttpConnection::closed, this, [this, connection] { onConnectionClose(connection); });
     m_connections << connection;
@@ -151,10 +178,23 @@ void HttpListener::waitForPlace()
 {
     if (longestIdle())
         return;
-    // Pausing alone would not stop the accepts under way; no place for a pending one stops them at once.
-    _serverSocket->setMaxPendingConnections(0);
+    m_acceptable->setEnabled(false);
     m_placeCheck.start(ServerLimits::idleGrace / 4, [this] {
         if (!full() || longestIdle())
+            resumeAccepting();
+        else
+            waitForPlace();
+    });
+}
+
+/// The system has no descriptor for the next client, and the listening socket stays readable while it waits:
+/// accepting rests, or it would be tried again at once and for ever.
+void HttpListener::waitForDescriptors()
+{
+    logger.debug("Out of descriptors: the next clients wait.");
+    m_acceptable->setEnabled(false);
+    m_placeCheck.start(ServerLimits::descriptorRetry, [this] {
+        if (!full())
             resumeAccepting();
         else
             waitForPlace();
@@ -164,15 +204,27 @@ void HttpListener::waitForPlace()
 void HttpListener::resumeAccepting()
 {
     m_placeCheck.stop();
-    if (listening() && _serverSocket->maxPendingConnections() == 0) {
-        _serverSocket->setMaxPendingConnections(acceptsPerTurn);
-        _serverSocket->resumeAccepting();
+    if (listening() && !m_acceptable->isEnabled())
+        m_acceptable->setEnabled(true);
+}
+
+/// Also from within the notifier's own notice.
+void HttpListener::stopAccepting()
+{
+    if (m_acceptable) {
+        m_acceptable->setEnabled(false);
+        m_acceptable.release()->deleteLater();
     }
+}
+
+bool HttpListener::accepting() const
+{
+    return m_acceptable && m_acceptable->isEnabled();
 }
 
 void HttpListener::onHandle(const HandleEvent &event)
 {
-    if (full()) // others may wait for a place
+    if (clientsMayWait())
         event.response.setConnection("close");
     try {
         // A page of any site may reach the server under a name of its own that leads to this device; only a

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QSocketNotifier;
 class QTcpServer;
 struct HandleEvent;
 
@@ -34,6 +35,9 @@ public:
     /// 0 when not listening.
     quint16 localPort() const;
 
+    /// The connections served at once, below what the process's descriptor limit leaves.
+    int connectionLimit() const { return m_connectionLimit; }
+
     /// Stops listening and disposes every connection.
     void close();
     void shutdown() { close(); }
@@ -42,10 +46,16 @@ private:
     void onClose();
     void onConnect(qintptr descriptor);
     void onConnectionClose(HttpConnection *connection);
-    bool full() const { return m_connections.size() >= ServerLimits::connectionLimit; }
+    bool full() const { return m_connections.size() >= m_connectionLimit; }
+    /// Clients may wait in the backlog, for a place or for descriptors.
+    bool clientsMayWait() const { return full() || m_outOfDescriptors; }
+    bool accepting() const;
+    void acceptWaiting();
     HttpConnection *longestIdle() const;
     void waitForPlace();
+    void waitForDescriptors();
     void resumeAccepting();
+    void stopAccepting();
     void onHandle(const HandleEvent &event);
     void serve(const HttpRequest &request, HttpResponse &response);
     void exitHandling(HttpResponse &response);
@@ -58,6 +68,9 @@ private:
     EmptyService m_emptyService;
     IService *m_service = &m_emptyService;
     std::unique_ptr<QTcpServer> _serverSocket;
+    std::unique_ptr<QSocketNotifier> m_acceptable; ///< on the listening socket, enabled while accepting
+    int m_connectionLimit;
+    bool m_outOfDescriptors = false; ///< the last try to accept found none for the next client
     QList<HttpConnection *> m_connections;
     Timer m_placeCheck{m_clock};
 };
