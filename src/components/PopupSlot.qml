@@ -38,6 +38,8 @@ FocusScope {
     anchors.fill: parent
     enabled: !covered
     onHoldsKeyboardChanged: takeKeyboard()
+    // Hidden, as beneath a web view, its buttons give their focus up: the first one takes it again.
+    onVisibleChanged: led = led && visible
     Component.onCompleted: {
         view.setSource(popup.view, {
                 "popup": popup

@@ -133,6 +133,21 @@ TEST_F(PopupKeyboard, AStatusPopupPressesItsButtonButOnlyEscapesWhatDoesNotWait)
     }
 }
 
+// A sync shows its login page for a moment, and the popups go beneath it meanwhile.
+TEST_F(PopupKeyboard, APopupThatWasHiddenBeneathAWebViewTakesTheKeyboardAgain)
+{
+    select("FtMyBookBtn");
+    StatusPopup &sync = screens().mybook().syncMsgCompoDlg;
+    sync.openBusy("Working...", "CANCEL");
+    app->popups().setBuried(true);
+    app->popups().setBuried(false);
+    sync.showDone("Done");
+    EXPECT_EQ(focused(), sync.alertTextButtonId.objectName());
+    EXPECT_TRUE(ringShown());
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sync.isPopUp());
+}
+
 TEST_F(PopupKeyboard, EscCancelsALoadAsItsButtonDoes)
 {
     select("FtLibraryBtn");
