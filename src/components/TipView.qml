@@ -28,6 +28,7 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.gap
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
             elide: Text.ElideRight
             maximumLineCount: 2
             color: Theme.card

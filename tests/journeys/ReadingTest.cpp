@@ -12,27 +12,33 @@ TEST_P(Reading, ABookComesFromTheLibraryAndOpensOfflineAfterARestart)
         brelo.window.click("login_laterBtn");
         brelo.download("night-sky");
         brelo.openBook("night-sky");
+
+        // A tip stands just beside what it names, inside the window: the footer's button, and an element of
+        // the book's own page, which the reader keeps in a frame within a closed shadow root.
+        const QQuickItem *view = brelo.window.find("offlineSwv");
+        const auto tipBeside = [&](const QString &selector, const QString &box, const QString &text) {
+            SCOPED_TRACE(selector.toStdString());
+            const QVariantList place = brelo.reader.evaluate(selector, box).toList();
+            ASSERT_EQ(place.size(), 4);
+            const QRectF named(view->mapToScene({place[0].toDouble(), place[1].toDouble()}),
+                               QSizeF(place[2].toDouble(), place[3].toDouble()));
+            brelo.window.moveTo(named.center());
+            await("the tip", [&] { return brelo.window.shows("tip") && brelo.app.tip().text() == text; });
+            const QRectF tip = brelo.window.box("tip");
+            EXPECT_TRUE(QRectF(QPointF(), brelo.app.size()).contains(tip));
+            EXPECT_FALSE(tip.intersects(named));
+            EXPECT_LE(std::max(named.top() - tip.bottom(), tip.top() - named.bottom()), 8);
+            brelo.window.screenshot(QString("reader-tip-") + GetParam());
+        };
+        tipBeside("h1",
+                  "element.title = 'Step %1: where to begin', (b => { const f = "
+                  "element.ownerDocument.defaultView.frameElement.getBoundingClientRect(); "
+                  "return [b.x + f.x, b.y + f.y, b.width, b.height]; })(element.getBoundingClientRect())",
+                  "Step %1: where to begin");
         brelo.turnPage();
         brelo.window.screenshot(QString("reader-") + GetParam());
-
-        // The footer's tip stands just above its button, inside the window.
-        const QVariantList box =
-            brelo.reader
-                .evaluate("#next", "(b => [b.x, b.y, b.width, b.height])(element.getBoundingClientRect())")
-                .toList();
-        ASSERT_EQ(box.size(), 4);
-        const QQuickItem *view = brelo.window.find("offlineSwv");
-        const QRectF next(view->mapToScene({box[0].toDouble(), box[1].toDouble()}),
-                          QSizeF(box[2].toDouble(), box[3].toDouble()));
-        brelo.window.moveTo(next.center());
-        await("the tip of the next page",
-              [&] { return brelo.window.shows("tip") && brelo.app.tip().text() == "Next page"; });
-        const QRectF tip = brelo.window.box("tip");
-        EXPECT_TRUE(QRectF(QPointF(), brelo.app.size()).contains(tip));
-        EXPECT_FALSE(tip.intersects(next));
-        EXPECT_LE(next.top() - tip.bottom(), 8);
-        EXPECT_GE(next.top() - tip.bottom(), 0);
-        brelo.window.screenshot(QString("reader-tip-") + GetParam());
+        tipBeside("#next", "(b => [b.x, b.y, b.width, b.height])(element.getBoundingClientRect())",
+                  "Next page");
 
         // Its bar is one of the headers: as tall, its title in the middle and legible.
         const LayoutMetrics &metrics = brelo.app.metrics();

@@ -22,6 +22,13 @@
 
 namespace {
 
+/// Where each frame of the page leaves the element that the pointer last entered, in the application's own
+/// script world, out of the pages' reach.
+const QString hoveredName = "breloHovered";
+const QString hoverScript = QString("document.addEventListener('mouseover', event => { try { top[%1] = "
+                                    "event.target; } catch (e) {} }, true);")
+                                .arg(Text::scriptLiteral(hoveredName));
+
 /// Vouches for the requests that a page opened from a file sends to the loopback server. Its origin is
 /// "null", as is that of a sandboxed frame of any site; the page behind the request is what tells them apart.
 class LocalPageMarker : public QWebEngineUrlRequestInterceptor
@@ -120,7 +127,8 @@ QQuickItem *EngineWebViewFactory::createItem(Kind kind, const QString &pageStyle
         m_component->createWithInitialProperties({{"objectName", kind == Online ? "onlineSwv" : "offlineSwv"},
                                                   {"profile", QVariant::fromValue(profile(kind))},
                                                   {"opensFiles", kind == Offline},
-                                                  {"pageScript", script}}));
+                                                  {"pageScript", script},
+                                                  {"hoverScript", hoverScript}}));
     if (!item)
         qFatal("The web engine cannot be loaded: %s", qPrintable(m_component->errorString()));
     item->setParentItem(m_window.contentItem());
@@ -361,6 +369,26 @@ void EngineWebView::onTipRequested(int asking, const QString &text, qreal x, qre
             }
         };
         visit(document, 0, 0, 0);
+        // A frame within a shadow root, as a reader keeps its pages, is found through what the pointer last
+        // entered there.
+        const hovered = window[%4];
+        if (!titled.length && hovered && hovered.isConnected) try {
+            let element = hovered, left = 0, top = 0;
+            while (element && element.title !== text)
+                element = element.parentElement;
+            for (let view = element && element.ownerDocument.defaultView; view && view !== window; view = view.parent) {
+                const frame = view.frameElement;
+                const box = frame && frame.getBoundingClientRect();
+                if (!box) {
+                    element = null;
+                    break;
+                }
+                left += box.left + frame.clientLeft;
+                top += box.top + frame.clientTop;
+            }
+            if (element)
+                visit(element.ownerDocument, left, top, 4);
+        } catch (e) {}
         const away = (box, px, py) => Math.hypot(Math.max(box[0] - px, 0, px - box[0] - box[2]),
                                                  Math.max(box[1] - py, 0, py - box[1] - box[3]));
         titled.sort((a, b) => away(a.box, x, y) - away(b.box, x, y));
@@ -381,7 +409,9 @@ void EngineWebView::onTipRequested(int asking, const QString &text, qreal x, qre
         return { anchor: named.box, near };
     })(%1, %2, %3))";
     const qreal zoom = m_item->property("zoomFactor").toReal();
-    const QString call = script.arg(Text::scriptLiteral(text)).arg(x / zoom).arg(y / zoom);
+    // In one pass, so that a title's own "%1" stays as it is.
+    const QString call = script.arg(Text::scriptLiteral(text), QString::number(x / zoom),
+                                    QString::number(y / zoom), Text::scriptLiteral(hoveredName));
     later([this, asking, call, text, around = QRectF(x, y, 1, 1)] {
         QMetaObject::invokeMethod(m_item.get(), "findTip", Q_ARG(QVariant, asking), Q_ARG(QVariant, call),
                                   Q_ARG(QVariant, text), Q_ARG(QVariant, around));

@@ -6,6 +6,8 @@ WebEngineView {
     property bool opensFiles: false
     // Runs in each page before the page's own scripts.
     property string pageScript
+    // Runs in each frame, in the application's own world, and tells where the pointer is for a tip.
+    property string hoverScript
     // Counts the engine's tip requests, so that a late answer from the page does not bring back an old tip.
     property int tipAsking: 0
 
@@ -35,6 +37,13 @@ WebEngineView {
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
 
     Component.onCompleted: {
+        const hover = WebEngine.script();
+        hover.name = "hoverScript";
+        hover.sourceCode = hoverScript;
+        hover.injectionPoint = WebEngineScript.DocumentCreation;
+        hover.worldId = WebEngineScript.ApplicationWorld;
+        hover.runsOnSubFrames = true;
+        userScripts.insert(hover);
         if (!pageScript)
             return;
         const script = WebEngine.script();
