@@ -1,5 +1,6 @@
 #include "journeys/Journey.h"
 #include "platform/Files.h"
+#include "platform/TextCodecs.h"
 #include "shell/ServerControl.h"
 #include "store/SharedData.h"
 #include "support/Contrast.h"
@@ -95,6 +96,15 @@ TEST_F(Journey, AMarkerNameWrittenWithAUnicodeEscapeIsAnsweredForTheApplications
                    "A marker was dropped from a page of another site: a frame or a new window") == 2;
     }));
     EXPECT_THAT(log.text(), HasText("A marker was dropped from a page of another site: " + foreign));
+
+    // Nor is a site that the own page leads to, which answers with a redirect to a marker.
+    const QString away =
+        elsewhere.redirect("/away", QString(foreign).replace("/page.html", "/getBreloApiPort"));
+    brelo.site.evaluate("delete document.body.dataset.port, location.href = " + Text::scriptLiteral(away));
+    EXPECT_TRUE(waitFor(
+        [&] { return log.text().contains("A marker was dropped from a page of another site: " + away); }));
+    EXPECT_EQ(brelo.site.evaluate("document.body.dataset.port"), QVariant());
+    EXPECT_EQ(brelo.site.evaluate("location.href").toString(), own);
 }
 
 TEST_F(Journey, EveryFailedLoadCanBeLeftWhenTheSitesAreDown)

@@ -190,9 +190,11 @@ TEST_F(Api, ServesOnlyItsOwnPagesThoseOfTheSitesAndProgramsOnTheDevice)
         {"Sec-Fetch-Site: same-site\r\n", false},
         // What a picture, frame or script of another site sends once its site redirects it here: the page
         // that shows it as Referer, and no Origin.
-        {"Referer: http://127.0.0.1:" + port + "/book/p.xhtml\r\nSec-Fetch-Site: cross-site\r\n" + picture,
+        {"Host: 127.0.0.1:" + port + "\r\nReferer: http://127.0.0.1:" + port +
+             "/book/p.xhtml\r\nSec-Fetch-Site: cross-site\r\n" + picture,
          false},
-        {"Referer: http://127.0.0.1:" + port + "/book/p.xhtml\r\nSec-Fetch-Site: same-site\r\n" + navigation,
+        {"Host: 127.0.0.1:" + port + "\r\nReferer: http://127.0.0.1:" + port +
+             "/book/p.xhtml\r\nSec-Fetch-Site: same-site\r\n" + navigation,
          false},
         {"Referer: " + site + "/\r\nSec-Fetch-Site: cross-site\r\n" + picture, false},
         {"Referer: " + site + "/\r\nSec-Fetch-Site: cross-site\r\n", false},

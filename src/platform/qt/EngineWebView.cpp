@@ -314,6 +314,7 @@ void EngineWebView::onLoadReported(int status, const QUrl &address)
 void EngineWebView::onNavigationAsked(QObject *asked)
 {
     auto *request = qobject_cast<QWebEngineNavigationRequest *>(asked);
+    const QString address = request->url().toString(QUrl::FullyEncoded);
     switch (request->navigationType()) {
     case QWebEngineNavigationRequest::TypedNavigation:
         m_awaited.clear();
@@ -322,15 +323,22 @@ void EngineWebView::onNavigationAsked(QObject *asked)
     case QWebEngineNavigationRequest::ReloadNavigation:
         break;
     default:
+        // A redirect comes from the server that the navigation went to, not from the page still shown.
+        const QString page = !request->isMainFrame() ? QString()
+                             : request->navigationType() == QWebEngineNavigationRequest::RedirectNavigation
+                                 ? m_navigating
+                                 : shownPage();
         // The engine would hand a scheme that it does not know to the system, without asking the learner.
         static const QStringList pageSchemes{"http", "https", "file", "about", "data", "blob"};
         const bool intercepted =
-            interceptNavigation &&
-            interceptNavigation(Address::asWritten(request->url().toString(QUrl::FullyEncoded)),
-                                request->isMainFrame() ? shownPage() : QString());
-        if (intercepted || !pageSchemes.contains(request->url().scheme()))
+            interceptNavigation && interceptNavigation(Address::asWritten(address), page);
+        if (intercepted || !pageSchemes.contains(request->url().scheme())) {
             request->reject();
+            return;
+        }
     }
+    if (request->isMainFrame())
+        m_navigating = address;
 }
 
 void EngineWebView::onNewWindowAsked(QObject *asked)

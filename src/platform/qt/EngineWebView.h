@@ -83,4 +83,6 @@ private:
     QUrl m_awaited;    ///< one that the engine has not begun yet: what ends meanwhile is an older load
     QUrl m_unfinished; ///< the latest one, until it has ended
     QUrl m_overtaken;  ///< the one that had not ended when the latest began
+    /// Where the main frame's latest navigation goes: the server that answers it sends any redirect.
+    QString m_navigating;
 };
