@@ -119,13 +119,14 @@ Round measure(const QString &address)
     return round;
 }
 
-Round best(const QString &address)
+/// The quickest time of the rounds, and the longest wait of any of them.
+Round overRounds(const QString &address)
 {
-    Round result{qInf(), qInf()};
+    Round result{qInf(), 0};
     for (int i = 0; i < rounds; ++i) {
         const Round round = measure(address);
         result = {std::min(result.milliseconds, round.milliseconds),
-                  std::min(result.longestUnanswered, round.longestUnanswered)};
+                  std::max(result.longestUnanswered, round.longestUnanswered)};
     }
     return result;
 }
@@ -137,8 +138,8 @@ int main(int argc, char **argv)
     useHeadlessPlatform();
     const QGuiApplication application(argc, argv);
     TestWebServer server;
-    const Round small = best(server.serve("/few.epub", course(few)));
-    const Round large = best(server.serve("/many.epub", course(many)));
+    const Round small = overRounds(server.serve("/few.epub", course(few)));
+    const Round large = overRounds(server.serve("/many.epub", course(many)));
     const double ratio = large.milliseconds / small.milliseconds;
     Report::figure(
         "A book of 5,000 tests on the shelf, time beside 500",

@@ -59,38 +59,14 @@ bool isBookIDTaken(const StorageLayout &storage, const QString &bookID, const QS
            (cover && isUsed("bookIconPath", storage.relative(*cover), contentID));
 }
 
-void removeUnlistedBookFiles(const StorageLayout &storage)
+void removeFilesOfDeletedBooks(const StorageLayout &storage)
 {
-    // A badge row keeps its pictures too: the badge screens show them by that row alone.
-    const Rows books = SqliteBrelo::getInstance().query("SELECT bookID, bookIconPath, contentID FROM history "
-                                                        "WHERE DeleteFlag = 0 AND downloadDate IS NOT NULL "
-                                                        "UNION ALL SELECT NULL, NULL, contentID FROM badge");
-    if (books.failed())
-        return;
-    // Letter case is ignored, as many file systems ignore it.
-    QSet<QString> named;
-    for (const Row &book : books) {
-        const QString bookID = book.value("bookID").toString();
-        for (const StorageLayout::Path &path : {storage.bookFolder(bookID), storage.bookCover(bookID),
-                                                storage.storedCover(book.value("bookIconPath").toString()),
-                                                storage.badgeFolder(book.value("contentID").toString())}) {
-            if (path)
-                named.insert(path->toLower());
-        }
-    }
-    named.insert(storage.defaultCover().toLower());
-    const auto unnamed = [&](const QString &root, QDir::Filters kind) {
-        QList<QFileInfo> entries = QDir(root).entryInfoList(kind | QDir::Hidden | QDir::NoDotAndDotDot);
-        entries.removeIf([&](const QFileInfo &entry) { return named.contains(entry.filePath().toLower()); });
-        return entries;
-    };
-    // Archives lie beside the book folders and stay for the download service.
-    for (const QFileInfo &folder : unnamed(storage.contentRoot(), QDir::Dirs))
-        discardFolder(storage, folder.filePath());
-    for (const QFileInfo &cover : unnamed(storage.coverRoot(), QDir::Files))
-        QFile::remove(cover.filePath());
-    for (const QFileInfo &folder : unnamed(storage.badgesRoot(), QDir::Dirs))
-        discardFolder(storage, folder.filePath());
+    // A deletion marks its rows first; its files go as they would have gone then. Each call finds most of
+    // them gone already.
+    const Rows deleted = SqliteBrelo::getInstance().query(
+        "SELECT bookID, bookIconPath, contentID, downloadDate FROM history WHERE DeleteFlag != 0");
+    for (const Row &book : deleted)
+        removeBookFiles(storage, book);
 }
 
 void discardFolder(const StorageLayout &storage, const QString &folder)

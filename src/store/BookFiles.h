@@ -15,10 +15,10 @@ void removeUnusedBookFiles(const StorageLayout &storage, const QString &bookID);
 /// name.
 bool isBookIDTaken(const StorageLayout &storage, const QString &bookID, const QString &contentID);
 
-/// Removes the book folders, covers and badge folders that no listed, downloaded book names (nor, for a badge
-/// folder, a badge row): what a kill left of a deletion. Nothing when the database cannot tell. Only for the
-/// start, once any install is settled.
-void removeUnlistedBookFiles(const StorageLayout &storage);
+/// Removes the cover and the folder of every book whose row is marked deleted, as `removeBookFiles` does:
+/// what a kill left of a deletion. Nothing when the database cannot tell. Only for the start, once any
+/// install is settled.
+void removeFilesOfDeletedBooks(const StorageLayout &storage);
 
 /// Takes a folder from its place at once and deletes it in the background.
 void discardFolder(const StorageLayout &storage, const QString &folder);

@@ -10,7 +10,7 @@ DownloadQueue::DownloadQueue(const StorageLayout &storage, HttpClient &http, Clo
     // Before the recovery, which puts folders of its own into the trash
     emptyTrash(storage);
     if (Staging(storage).recover())
-        removeUnlistedBookFiles(storage);
+        removeFilesOfDeletedBooks(storage);
 }
 
 void DownloadQueue::request(const QVariant &bookRecord)

@@ -242,8 +242,9 @@ TEST_F(StagingTest, WhileTheEarlierCopyCannotComeBackACopyOfItStandsInItsPlace)
     EXPECT_EQ(download("c2", {.identifier = "next"}), "completed");
 }
 
-// A deletion commits its rows first; a kill before its files are gone leaves them to the next start.
-TEST_F(StagingTest, TheNextStartRemovesTheFilesOfABookThatNoRowListsAndNothingElse)
+// A deletion commits its rows first; a kill before its files are gone leaves them to the next start, which
+// removes what the deletion would have removed: not the badge pictures, which a deletion keeps.
+TEST_F(StagingTest, TheNextStartRemovesTheFilesOfABookWhoseDeletionWasCutShortAndNothingElse)
 {
     ASSERT_EQ(download("c1", {.testDescription = TestBook::twoTests()}), "completed");
     ASSERT_EQ(download("c2", {.identifier = "next", .testDescription = TestBook::twoTests()}), "completed");
@@ -259,7 +260,7 @@ TEST_F(StagingTest, TheNextStartRemovesTheFilesOfABookThatNoRowListsAndNothingEl
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_THAT(content(), ElementsAre("course.epub", "kept.epub", "next"));
     EXPECT_THAT(names(storage.coverRoot()), ElementsAre("next.png", "tempbookicon.png"));
-    EXPECT_THAT(names(storage.badgesRoot()), ElementsAre("c2"));
+    EXPECT_THAT(names(storage.badgesRoot()), ElementsAre("c1", "c2"));
     EXPECT_TRUE(QFile::exists(storage.docRoot() + "/mainreader/reader.html"));
     EXPECT_THAT(names(storage.downloadStaging()), ElementsAre("claims"));
     EXPECT_EQ(chapter("c2"), TestBook{}.chapter);

@@ -100,7 +100,11 @@ bool TestDescription::initBadge(const QString &bookID, const QString &now) const
             {"badgeIconblankPath", fileName("badgeiconblank")},
             {"TitleName", attribute("TitleName")},
             {"ChapName", attribute("ChapName")}};
-    if (m_db.count("badge", key) > 0)
+    const Rows existing =
+        m_db.query("SELECT 1 FROM badge WHERE contentID = :id LIMIT 1", {{"id", m_contentID}});
+    if (existing.failed())
+        return false;
+    if (!existing.isEmpty())
         return m_db.update("badge", row, key);
     row.insert(key);
     row.insert({{"rootPath", ""},
@@ -117,6 +121,8 @@ bool TestDescription::initBadge(const QString &bookID, const QString &now) const
 bool TestDescription::initTestLog(const QString &testID, int passScore, pugi::xml_node test) const
 {
     const Rows stored = m_db.getTestLog(m_contentID, testID);
+    if (stored.failed())
+        return false;                            // every question would be stored twice
     QHash<QString, QList<qsizetype>> storedByID; // where each question's rows are, in their order
     for (qsizetype index = 0; index < stored.size(); ++index)
         storedByID[stored[index].value("Q2Num").toString()] << index;
@@ -158,7 +164,11 @@ bool TestDescription::initTestLog(const QString &testID, int passScore, pugi::xm
 bool TestDescription::initBadgeTest(const QString &testID, int passScore, const QString &now) const
 {
     Row row{{"contentID", m_contentID}, {"testID", testID}};
-    if (m_db.count("badgeTest", row) > 0)
+    const Rows existing =
+        m_db.query("SELECT 1 FROM badgeTest WHERE contentID = :contentID AND testID = :testID LIMIT 1", row);
+    if (existing.failed())
+        return false;
+    if (!existing.isEmpty())
         return m_db.update("badgeTest", {{"passScore", passScore}}, row);
     row.insert(
         {{"result", "NA"}, {"score", 0}, {"tryNum", 0}, {"passScore", passScore}, {"createDate", now}});
@@ -186,8 +196,11 @@ bool TestDescription::removeDroppedTests(const QStringList &tests) const
 {
     const QSet<QString> listed(tests.begin(), tests.end());
     for (const QString table : {"testLog", "badgeTest"}) {
-        for (const Row &row : m_db.query("SELECT DISTINCT testID FROM " + table + " WHERE contentID = :id",
-                                         {{"id", m_contentID}})) {
+        const Rows stored = m_db.query("SELECT DISTINCT testID FROM " + table + " WHERE contentID = :id",
+                                       {{"id", m_contentID}});
+        if (stored.failed())
+            return false;
+        for (const Row &row : stored) {
             const QVariant testID = row.value("testID");
             if (!listed.contains(testID.toString()) &&
                 !m_db.remove(table, {{"contentID", m_contentID}, {"testID", testID}}))
