@@ -133,6 +133,26 @@ TEST_F(PopupKeyboard, AStatusPopupPressesItsButtonButOnlyEscapesWhatDoesNotWait)
     }
 }
 
+// On the way to a sync, its button is hidden for a moment, and a web view shown meanwhile takes the focus
+// and is gone when the popup closes.
+TEST_F(PopupKeyboard, TheFocusGoesBackPastWhatHasGoneMeanwhile)
+{
+    select("FtMyBookBtn");
+    focusOn("mybook_selectBtn");
+    QQuickItem *button = window->find("mybook_selectBtn");
+    button->setVisible(false);
+    QQuickItem passing(view->contentItem());
+    passing.forceActiveFocus();
+    StatusPopup &sync = screens().mybook().syncMsgCompoDlg;
+    sync.openBusy("Working...", "CANCEL");
+    passing.setVisible(false);
+    button->setVisible(true);
+    sync.showDone("Done");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sync.isPopUp());
+    EXPECT_TRUE(focusReturnsTo("mybook_selectBtn"));
+}
+
 // A sync shows its login page for a moment, and the popups go beneath it meanwhile.
 TEST_F(PopupKeyboard, APopupThatWasHiddenBeneathAWebViewTakesTheKeyboardAgain)
 {
