@@ -285,6 +285,14 @@ private:
 class Connection : public ServerFixture
 {
 protected:
+    /// Whether the server's system has taken the whole reply, of more than `size` bytes, to its one client.
+    bool replyLeftWhole(qsizetype size)
+    {
+        return waitFor([&] {
+            const auto sockets = listener.findChildren<PeerSocket *>();
+            return sockets.size() == 1 && sockets[0]->bytesToWrite() == 0 && sockets[0]->bytesSent() > size;
+        });
+    }
     /// A file of random bytes.
     QByteArray addLongFile(const QString &name, qsizetype size)
     {
@@ -482,11 +490,7 @@ TEST_F(Connection, ClientsThatNeitherAskNorReadGiveTheirPlacesUpToThoseThatWait)
     const QByteArray content = addLongFile("slow.bin", 160 << 10);
     RawPeer reading(listener.localPort(), 16 << 10);
     reading.send(request("/slow.bin"));
-    ASSERT_TRUE(waitFor([&] {
-        const auto sockets = listener.findChildren<PeerSocket *>();
-        return sockets.size() == 1 && sockets[0]->bytesToWrite() == 0 &&
-               sockets[0]->bytesSent() > content.size();
-    }));
+    ASSERT_TRUE(replyLeftWhole(content.size()));
     for (qint64 taken = -1; taken != listener.findChildren<PeerSocket *>()[0]->bytesTaken();) {
         taken = listener.findChildren<PeerSocket *>()[0]->bytesTaken();
         (void)waitFor([] { return false; }, 100ms);
@@ -520,11 +524,7 @@ TEST_F(Connection, APeerIsHeardWhileItTakesWhatItsSystemHeldForIt)
     const QByteArray content = addLongFile("long.bin", 160 << 10);
     RawPeer reader(listener.localPort(), 16 << 10);
     reader.send(request("/long.bin"));
-    ASSERT_TRUE(waitFor([&] {
-        const auto sockets = listener.findChildren<PeerSocket *>();
-        return sockets.size() == 1 && sockets[0]->bytesToWrite() == 0 &&
-               sockets[0]->bytesSent() > content.size();
-    }));
+    ASSERT_TRUE(replyLeftWhole(content.size()));
     clock.advance(2 * ServerLimits::idleGrace);
     std::vector<std::unique_ptr<RawPeer>> silent;
     while (int(silent.size()) + 1 < listener.connectionLimit())
