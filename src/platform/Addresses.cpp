@@ -3,8 +3,6 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include <algorithm>
-
 namespace Address {
 
 bool isWeb(const QString &address)
@@ -31,28 +29,37 @@ QString origin(const QString &address)
                         QUrl::EncodeUnicode);
 }
 
-bool isLoopbackHost(QStringView host)
+bool isLoopbackHost(QStringView host, std::optional<quint16> port)
 {
     // Checked for every request, so without a regular expression. An IPv6 address keeps its colons inside
     // brackets, except as QUrl gives it.
-    QStringView name = host, port;
+    QStringView name = host, portText;
     if (host.startsWith(u'[')) {
         const qsizetype end = host.indexOf(u']');
         if (end < 0)
             return false;
         name = host.first(end + 1);
-        port = host.sliced(end + 1);
+        portText = host.sliced(end + 1);
     } else if (host.count(u':') == 1) {
         const qsizetype colon = host.indexOf(u':');
         name = host.first(colon);
-        port = host.sliced(colon);
+        portText = host.sliced(colon);
     }
-    const auto isDigit = [](QChar character) { return character >= u'0' && character <= u'9'; };
-    if (!port.isEmpty() &&
-        (port.size() < 2 || port.size() > 6 || !std::all_of(port.begin() + 1, port.end(), isDigit)))
+    if (!(name == u"127.0.0.1" || name.compare(u"localhost", Qt::CaseInsensitive) == 0 || name == u"[::1]" ||
+          name == u"::1"))
         return false;
-    return name == u"127.0.0.1" || name.compare(u"localhost", Qt::CaseInsensitive) == 0 || name == u"[::1]" ||
-           name == u"::1";
+    if (portText.isEmpty())
+        return true;
+    // Digits alone: no sign, no blank, no letter after them.
+    if (!portText.startsWith(u':') || portText.size() < 2 || portText.size() > 6)
+        return false;
+    int named = 0;
+    for (const QChar digit : portText.sliced(1)) {
+        if (digit < u'0' || digit > u'9')
+            return false;
+        named = named * 10 + (digit.unicode() - u'0');
+    }
+    return named <= 65535 && (!port || named == *port);
 }
 
 QString withoutQuery(const QString &address)

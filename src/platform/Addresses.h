@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 /// The checks that an address from outside passes before anything loads or opens it.
 namespace Address {
 
@@ -16,8 +18,9 @@ bool mayOpenOutside(const QString &address);
 QString origin(const QString &address);
 
 /// Whether a host, as a Host header or a URL names it, with or without its port, is this device's loopback
-/// address: 127.0.0.1, localhost or [::1].
-bool isLoopbackHost(QStringView host);
+/// address: 127.0.0.1, localhost or [::1]. A port is a colon and digits alone, at most 65535; with `port`
+/// given, it must be that one, while a host without a port may stand for any.
+bool isLoopbackHost(QStringView host, std::optional<quint16> port = std::nullopt);
 
 /// The address up to its first "?" or "#". What follows may hold secrets and is never logged.
 QString withoutQuery(const QString &address);

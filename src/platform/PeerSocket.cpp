@@ -173,6 +173,14 @@ PeerSocket::PeerSocket(qintptr descriptor, QObject *parent) : QObject(parent), m
 #ifdef SO_NOSIGPIPE
     ::setsockopt(Native(m_descriptor), SOL_SOCKET, SO_NOSIGPIPE, &on, sizeof on);
 #endif
+    sockaddr_storage local{};
+    auto length = socklen_t(sizeof local);
+    if (::getsockname(Native(m_descriptor), reinterpret_cast<sockaddr *>(&local), &length) == 0) {
+        if (local.ss_family == AF_INET)
+            m_localPort = ntohs(reinterpret_cast<const sockaddr_in &>(local).sin_port);
+        else if (local.ss_family == AF_INET6)
+            m_localPort = ntohs(reinterpret_cast<const sockaddr_in6 &>(local).sin6_port);
+    }
     m_readable = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
     m_writable = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Write);
     m_writable->setEnabled(false);

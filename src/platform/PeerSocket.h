@@ -38,6 +38,8 @@ public:
     PeerSocket(qintptr descriptor, QObject *parent);
     ~PeerSocket() override;
 
+    /// The port that the peer connected to, on this side; 0 when the system does not tell.
+    quint16 localPort() const { return m_localPort; }
     /// False once closed, also by a broken connection.
     bool isOpen() const { return m_descriptor >= 0; }
     /// The peer has ended its output, and all that it sent before has been read.
@@ -78,6 +80,7 @@ private:
     bool sendUnsent();
 
     qintptr m_descriptor; ///< -1 once closed
+    quint16 m_localPort = 0;
     std::unique_ptr<QSocketNotifier> m_readable, m_writable;
     QByteArray m_unsent;
     qint64 m_sent = 0;

@@ -73,10 +73,11 @@ TEST_F(StaticFiles, NoPathReadsOutsideTheRoot)
 TEST_F(StaticFiles, AFolderRedirectsThenShowsItsIndexPageOrAListing)
 {
     addFile("<b>/\"%2&.txt", "quoted");
-    const Reply moved = get("/<b>?x=1", "Host: localhost:1\r\n");
+    const QByteArray host = "localhost:" + QByteArray::number(listener.localPort());
+    const Reply moved = get("/<b>?x=1", "Host: " + host + "\r\n");
     EXPECT_EQ(moved.status, 301);
-    EXPECT_EQ(moved.header("Location"), "http://localhost:1/<b>/");
-    EXPECT_THAT(moved.body, HasText(R"(moved <a href="http://localhost:1/&lt;b&gt;/">here</a>.</p>)"));
+    EXPECT_EQ(moved.header("Location"), "http://" + host + "/<b>/");
+    EXPECT_THAT(moved.body, HasText(R"(moved <a href="http://)" + host + R"(/&lt;b&gt;/">here</a>.</p>)"));
 
     service.autoIndex = true;
     const Reply listing = get("/<b>/");

@@ -51,7 +51,7 @@ TEST_F(Framing, ParsesTheRequestLineAndHeaders)
         {request("/a?"), "GET|/a||"},
         {"GET /a HTTP/1.0 more words\r\n\r\n", "GET|/a|-|"},
         {request("/", "content-type: a\r\nno colon\r\n CONTENT-Type :  b:c \r\n"), "GET|/|-|b:c"},
-        {request("/", "Content-Type: 日本\r\nContent-Length: +2 bytes\r\n", "PUT") + "ab", "PUT|/|-|日本"},
+        {request("/", "Content-Type: 日本\r\nContent-Length:  2 \r\n", "PUT") + "ab", "PUT|/|-|日本"},
         {request("/", "Content-Length: 0\r\n", "POST"), "POST|/|-|"},
         {headerOfSize(8192), "GET|/|-|"},
     };
@@ -147,7 +147,14 @@ TEST_F(Framing, MalformedInputGets400AndEndsTheConnection)
              QByteArray("\r\n\r\n"),
              QByteArray("GET /x\nSet-Cookie:a=b/.. HTTP/1.1\r\n\r\n"),
              request("/", "Connection: keep-alive\rX: y\r\n"),
+             // A length that is not digits alone, which another reader could take otherwise.
              request("/", "Content-Length: -1\r\n", "POST") + "x",
+             request("/", "Content-Length: +2\r\n", "POST") + "xx",
+             request("/", "Content-Length: 2abc\r\n", "POST") + "xx",
+             request("/", "Content-Length: 2 2\r\n", "POST") + "xx",
+             request("/", "Content-Length: 0x2\r\n", "PUT") + "xx",
+             request("/", "Content-Length:\r\n", "POST"),
+             request("/", "Content-Length: 2abc\r\n"),
              // A second Host or a second length that disagrees would let two readers of one request part.
              request("/", "Host: evil.example\r\nHost: 127.0.0.1\r\n"),
              request("/", "Host: 127.0.0.1\r\nhost: evil.example\r\n"),

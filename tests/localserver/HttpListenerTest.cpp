@@ -78,7 +78,7 @@ TEST_F(Listener, RefusesWhatNoServiceShouldSeeAndKeepsTheConnection)
         {request("/syncEND", "", "OPTIONS"), "501 Not Implemented"},
         {request("/syncEND", "", "get"), "501 Not Implemented"},
         {request("/syncEND", "", "POST"), "411 Length Required"},
-        {request("/syncEND", "Content-Length: some\r\n", "PUT"), "411 Length Required"},
+        {request("/syncEND", "", "PUT"), "411 Length Required"},
     };
     Client client = connect();
     for (const auto &[bytes, status] : cases) {
@@ -87,6 +87,38 @@ TEST_F(Listener, RefusesWhatNoServiceShouldSeeAndKeepsTheConnection)
         EXPECT_EQ(reply.header("Server"), "Tarvek/0.1.0");
         EXPECT_EQ(reply.header("Content-Type"), "text/html");
         EXPECT_EQ(reply.body, "<html><body><h1>" + status + "</h1></body></html>");
+    }
+    EXPECT_EQ(host.calls, QStringList());
+}
+
+TEST_F(Listener, AnswersOnlyRequestsToItsOwnLoopbackPort)
+{
+    addFile("mybadges/c1/c1.png", "baked");
+    const QByteArray port = QByteArray::number(listener.localPort());
+    // A program that names no host, or no port, is served.
+    for (const QByteArray &host :
+         QByteArrayList{"", "Host: \r\n", "Host: localhost\r\n", "Host: LOCALHOST:" + port + "\r\n",
+                        "Host: 127.0.0.1:" + port + "\r\n", "Host: [::1]:" + port + "\r\n"})
+        EXPECT_EQ(get("/a.txt", host).status, 200) << host.data();
+    // A name of another site that leads to this device, and a port that is not this server's or not a plain
+    // number, which a check by the Host would take for port 80.
+    const QByteArrayList misdirected{"elsewhere.example",
+                                     "127.0.0.2:" + port,
+                                     "localhost.elsewhere.example",
+                                     "127.0.0.1:1",
+                                     "localhost:" + QByteArray::number(listener.localPort() + 65536),
+                                     "[::1]x" + port,
+                                     "[::1]:" + port + "0",
+                                     "localhost:+" + port,
+                                     "localhost: " + port,
+                                     "localhost:" + port + "x",
+                                     "localhost:"};
+    for (const QByteArray target : {"/a.txt", "/", "/syncEND", "/badgePNG?c1"}) {
+        for (const QByteArray &host : misdirected) {
+            const Reply reply = get(target, "Host: " + host + "\r\nOrigin: http://localhost\r\n");
+            EXPECT_EQ(reply.status, 421) << target.data() << ' ' << host.data();
+            EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), "");
+        }
     }
     EXPECT_EQ(host.calls, QStringList());
 }

@@ -153,7 +153,7 @@ TEST_F(Api, AQueryOfTheWrongFormFailsBeforeAnythingIsDone)
     EXPECT_EQ(SharedData::snapshot(), before);
 }
 
-TEST_F(Api, ServesOnlyItsOwnPagesThoseOfTheSitesAndProgramsOnTheDevice)
+TEST_F(Api, ServesEndpointsAndFilesOnlyToItsOwnPagesThoseOfTheSitesAndProgramsOnTheDevice)
 {
     const LogCapture quiet;
     const QByteArray port = QByteArray::number(listener.localPort());
@@ -180,6 +180,11 @@ TEST_F(Api, ServesOnlyItsOwnPagesThoseOfTheSitesAndProgramsOnTheDevice)
         {"Origin: http://elsewhere.example\r\n", false},
         {"Origin: " + site + ".elsewhere.example\r\n", false},
         {"Host: localhost:" + port + "\r\nOrigin: http://127.0.0.1:1\r\n", false},
+        {"Host: localhost:" + port + "\r\nOrigin: https://127.0.0.1:" + port + "\r\n", false},
+        // This server's port is the one that the request came in on, whatever the Host names.
+        {"Host: localhost\r\nOrigin: http://127.0.0.1\r\n", false},
+        {"Host: localhost\r\nOrigin: http://127.0.0.1:" + port + "\r\n", true},
+        {"Origin: http://[::1]:" + port + "\r\n", true},
         {"Origin: null\r\n", false},
         {"Origin: null\r\nContent-Language: " + pageMark.chopped(1) + "\r\n", false},
         {"Origin: file://\r\n" + mark, true},
@@ -207,6 +212,15 @@ TEST_F(Api, ServesOnlyItsOwnPagesThoseOfTheSitesAndProgramsOnTheDevice)
              "Sec-Fetch-Dest: document\r\n",
          false},
     };
+    addFile("book/p.xhtml", "<html/>");
+    service.autoIndex = true;
+    // Whatever a refused request asks for, the reply is the same: it tells nothing of what is there.
+    const auto refusal = [](const Reply &reply) {
+        static const QRegularExpression date("Date: [^\r]*\r\n");
+        return QString::fromLatin1(reply.head + reply.body).remove(date);
+    };
+    const QString refused = refusal(get("/missing.txt", "Origin: http://elsewhere.example\r\n"));
+    EXPECT_THAT(refused.toUtf8(), HasText("HTTP/1.1 403 Forbidden\r\n"));
     SharedData::setNextChangeViewPage("FtBadgeBtn"); // left by a reply that was lost
     for (const auto &[headers, served] : cases) {
         SCOPED_TRACE(headers.toStdString());
@@ -220,19 +234,23 @@ TEST_F(Api, ServesOnlyItsOwnPagesThoseOfTheSitesAndProgramsOnTheDevice)
             EXPECT_EQ(SharedData::snapshot(), before);
         }
         SharedData::setNextChangeViewPage("FtBadgeBtn");
+
+        // Files follow the same rule: a stored book page, framed or opened by another site, would run as a
+        // page of this server, and a cover found at a port gives the port away.
+        const Reply file = get("/a.txt", headers);
+        EXPECT_EQ(file.status, served ? 200 : 403);
+        EXPECT_EQ(file.header("Access-Control-Allow-Origin"), "");
+        for (const QByteArray target : {"/a.txt", "/book/p.xhtml?x=1", "/book/", "/book", "/missing.txt"}) {
+            const Reply reply = get(target, headers + "Range: bytes=0-1\r\n");
+            EXPECT_EQ(served ? reply.status != 403 : refusal(reply) == refused, true) << target.data();
+        }
+        // A served file runs what a lost reply left; a refused one runs nothing.
+        EXPECT_EQ(takeCalls().isEmpty(), !served);
+        EXPECT_EQ(SharedData::getNextChangeViewPage(), served ? "" : "FtBadgeBtn");
+        SharedData::setNextChangeViewPage("FtBadgeBtn");
     }
     SharedData::setNextChangeViewPage("");
-
-    // A name that leads here from elsewhere is refused for files and endpoints alike.
-    for (const QByteArray &host :
-         QByteArrayList{"localhost", "LOCALHOST:1", "127.0.0.1:" + port, "[::1]:8081"})
-        EXPECT_EQ(get("/a.txt", "Host: " + host + "\r\n").status, 200) << host.data();
-    for (const QByteArray target : {"/a.txt", "/", "/syncEND", "/badgePNG?c1"}) {
-        for (const QByteArray &host :
-             QByteArrayList{"elsewhere.example", "127.0.0.2:" + port, "localhost.elsewhere.example"})
-            EXPECT_EQ(get(target, "Host: " + host + "\r\n").status, 421) << target.data() << host.data();
-    }
-    EXPECT_EQ(host.calls, QStringList());
+    EXPECT_EQ(refusal(get("/syncEND", "Origin: http://elsewhere.example\r\n")), refused);
 }
 
 TEST_F(Api, BreloWebStoresOnlyWebAddresses)

@@ -83,8 +83,14 @@ TEST(Addresses, OnlyTheLoopbackNamesAreLoopbackHosts)
          {"127.0.0.1", "127.0.0.1:8081", "localhost", "LocalHost:1", "[::1]", "[::1]:65535", "::1"})
         EXPECT_TRUE(Address::isLoopbackHost(QString(host))) << host;
     for (const char *host : {"", "127.0.0.2", "localhost.example", "a.localhost", "localhost:",
-                             "localhost:123456", "localhost:8o", "[::1", "[::1]x", "::2", "127.0.0.1:1:2"})
+                             "localhost:123456", "localhost:8o", "[::1", "[::1]x", "[::1]x8081", "[::1]8081",
+                             "127.0.0.1:65536", "localhost:+1", "localhost:-1", "::2", "127.0.0.1:1:2"})
         EXPECT_FALSE(Address::isLoopbackHost(QString(host))) << host;
+    // A host without its port may stand for any.
+    const std::pair<const char *, bool> atPort[]{
+        {"localhost:8081", true}, {"[::1]", true}, {"127.0.0.1:08081", true}, {"localhost:8082", false}};
+    for (const auto &[host, loopback] : atPort)
+        EXPECT_EQ(Address::isLoopbackHost(QString(host), 8081), loopback) << host;
 }
 
 TEST(Addresses, ANavigationDecodesAsThePageWroteIt)

@@ -24,7 +24,7 @@ bool PageCheck::allows(const HttpRequest &request) const
     const QString origin = request.header(QStringLiteral("origin"));
     if (!origin.isNull())
         return origin == u"null" || origin.startsWith(u"file:") ? isVouchedFor(request)
-                                                                : isKnown(origin, request.host());
+                                                                : isKnown(origin, request.localPort());
     if (isVouchedFor(request))
         return true;
     // "none" is the user's own step, such as an address typed in; only a page's request names a site.
@@ -36,7 +36,7 @@ bool PageCheck::allows(const HttpRequest &request) const
     // Without an Origin the Referer names the page that shows a picture, a frame or a script, even when
     // another site sent it on here by a redirect. Only what the page itself sends is vouched for: a request
     // that stayed at this server, or a navigation of the site's page as a whole.
-    switch (kindOf(referer, request.host())) {
+    switch (kindOf(referer, request.localPort())) {
     case Page::OfThisServer:
         return fromHere;
     case Page::OfASite:
@@ -49,19 +49,22 @@ bool PageCheck::allows(const HttpRequest &request) const
 }
 
 /// A page of the configured sites, or one of this server itself, by whatever loopback name.
-bool PageCheck::isKnown(const QString &pageAddress, const QString &host) const
+bool PageCheck::isKnown(const QString &pageAddress, quint16 serverPort) const
 {
-    return kindOf(pageAddress, host) != Page::Other;
+    return kindOf(pageAddress, serverPort) != Page::Other;
 }
 
-PageCheck::Page PageCheck::kindOf(const QString &pageAddress, const QString &host) const
+PageCheck::Page PageCheck::kindOf(const QString &pageAddress, quint16 serverPort) const
 {
     const QString origin = Address::origin(pageAddress);
     if (origin.isEmpty())
         return Page::Other;
+    // The port that the request came in on, not what its Host says: a page of another program on loopback is
+    // no page of this server.
     const QUrl page(origin);
-    if (Address::isLoopbackHost(page.host()) && page.port(80) == QUrl("http://" + host).port(80))
-        return host.isEmpty() ? Page::Other : Page::OfThisServer;
+    if (page.scheme() == u"http" && Address::isLoopbackHost(page.host()) && serverPort != 0 &&
+        page.port(80) == serverPort)
+        return Page::OfThisServer;
     return BreloData::sites().holdPage(origin) ? Page::OfASite : Page::Other;
 }
 

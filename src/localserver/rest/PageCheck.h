@@ -24,8 +24,9 @@ public:
 private:
     enum class Page { OfThisServer, OfASite, Other };
 
-    bool isKnown(const QString &pageAddress, const QString &host) const;
-    Page kindOf(const QString &pageAddress, const QString &host) const;
+    /// `serverPort` is the port on which this server took the request.
+    bool isKnown(const QString &pageAddress, quint16 serverPort) const;
+    Page kindOf(const QString &pageAddress, quint16 serverPort) const;
     bool isVouchedFor(const HttpRequest &request) const;
 
     QByteArray m_mark;

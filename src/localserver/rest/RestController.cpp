@@ -138,19 +138,17 @@ const RestController::Endpoint *RestController::endpoint(const QString &name)
     return found == endpoints.end() ? nullptr : &*found;
 }
 
-bool RestController::handleService(const HttpRequest &request, HttpResponse &response)
+QString RestController::endpointOf(const HttpRequest &request)
 {
     const QString name = request.path().section('/', 1, 1);
-    const Endpoint *named = endpoint(name);
+    return endpoint(name) ? name : QString();
+}
+
+bool RestController::handleService(const HttpRequest &request, HttpResponse &response)
+{
+    const Endpoint *named = endpoint(request.path().section('/', 1, 1));
     if (!named)
         return false;
-    if (!m_pages.allows(request)) {
-        const QString origin = request.header("origin");
-        Logger::plain().warn("The API refused", name, "to the page of",
-                             origin.isNull() ? Address::origin(request.header("referer")) : origin);
-        response.refuse(403);
-        return true;
-    }
 
     response.addHeader("Access-Control-Allow-Origin", "*");
     // Queries carry tokens and addresses, which the engine's disk cache would keep.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "localserver/rest/PageCheck.h"
 #include "store/StorageLayout.h"
 
 #include <QObject>
@@ -14,12 +13,14 @@ class ServerHost;
 class RestController : public QObject
 {
 public:
-    RestController(StorageLayout storage, ServerHost &host, Clock &clock, PageCheck pages)
-        : m_storage(std::move(storage)), m_host(host), m_clock(clock), m_pages(std::move(pages))
+    RestController(StorageLayout storage, ServerHost &host, Clock &clock)
+        : m_storage(std::move(storage)), m_host(host), m_clock(clock)
     {}
 
-    /// False, with the response untouched, when the first segment of the path names no endpoint. A page that
-    /// may not call the API gets 403, and nothing is stored, started or left to run.
+    /// The endpoint that the first segment of the path names; empty when it names none.
+    static QString endpointOf(const HttpRequest &request);
+
+    /// False, with the response untouched, when the path names no endpoint.
     /// Throws std::invalid_argument when the query is not what the endpoint takes.
     bool handleService(const HttpRequest &request, HttpResponse &response);
 
@@ -46,5 +47,4 @@ private:
     StorageLayout m_storage;
     ServerHost &m_host;
     Clock &m_clock;
-    PageCheck m_pages;
 };

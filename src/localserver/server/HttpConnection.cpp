@@ -36,7 +36,7 @@ void logHeader(const QList<QStringView> &lines)
         logger.debug(Address::withoutQuery(line.toString()).replace(credentials, "\\1"));
 }
 
-HttpRequest getHttpRequest(const QString &header)
+HttpRequest getHttpRequest(const QString &header, quint16 localPort)
 {
     const QList<QStringView> lines = QStringView(header).split(u"\r\n");
     // A lone CR or LF would be echoed into the reply's own header lines.
@@ -69,7 +69,7 @@ HttpRequest getHttpRequest(const QString &header)
         }
         headers.insert(name, value);
     }
-    return {lines.first().toString(), std::move(headers)};
+    return {lines.first().toString(), std::move(headers), localPort};
 }
 
 } // namespace
@@ -226,7 +226,8 @@ std::optional<HttpRequest> HttpConnection::takeRequest()
             throw std::length_error("The header is too long.");
         if (end < 0)
             return std::nullopt;
-        HttpRequest request = getHttpRequest(QString::fromUtf8(m_buffer.constData(), end));
+        HttpRequest request =
+            getHttpRequest(QString::fromUtf8(m_buffer.constData(), end), m_socket->localPort());
         m_buffer.remove(0, end + headerEnd.size());
 
         m_bodyLeft = request.contentLength().value_or(0);
@@ -239,8 +240,6 @@ std::optional<HttpRequest> HttpConnection::takeRequest()
 
     if (m_buffer.isEmpty())
         return std::nullopt;
-    if (m_bodyLeft < 0)
-        throw std::length_error("The body has a negative length.");
     // Nothing reads a body, so it is dropped as it arrives.
     const qsizetype dropped = std::min(m_bodyLeft, qint64(m_buffer.size()));
     m_buffer.remove(0, dropped);

@@ -228,9 +228,13 @@ void HttpListener::onHandle(const HandleEvent &event)
         event.response.setConnection("close");
     try {
         // A page of any site may reach the server under a name of its own that leads to this device; only a
-        // request to the loopback address is answered. A program that names no host is served as well.
-        if (const QString host = event.request.host(); !host.isEmpty() && !Address::isLoopbackHost(host))
+        // request to the loopback address, at this server's port, is answered. A program that names no host
+        // is served as well.
+        if (const QString host = event.request.host();
+            !host.isEmpty() && !Address::isLoopbackHost(host, event.request.localPort()))
             event.response.refuse(421);
+        else if (m_service && !m_service->admits(event.request))
+            event.response.refuse(403);
         else if (const auto status = refusal(event.request))
             event.response.setStatusCode(*status);
         else

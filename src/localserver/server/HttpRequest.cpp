@@ -5,10 +5,17 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
 namespace {
+
+bool isDigits(QStringView text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar digit) { return digit >= u'0' && digit <= u'9'; });
+}
 
 /// A run of digits as a number; the largest one when it does not fit.
 std::optional<qint64> number(QStringView digits)
@@ -22,11 +29,17 @@ std::optional<qint64> number(QStringView digits)
 
 } // namespace
 
-HttpRequest::HttpRequest(const QString &requestLine, Headers headers) : m_headers(std::move(headers))
+HttpRequest::HttpRequest(const QString &requestLine, Headers headers, quint16 localPort)
+    : m_headers(std::move(headers)), m_localPort(localPort)
 {
     const QStringList words = requestLine.split(' ');
     if (words.size() < 3 || words[0].size() < 3)
         throw std::invalid_argument("The request line is malformed.");
+    // A reader that took "+2", "2abc" or "2 2" otherwise than this server would see other requests in the
+    // same bytes.
+    if (const auto length = m_headers.find(QStringLiteral("content-length"));
+        length != m_headers.end() && !isDigits(*length))
+        throw std::invalid_argument("The length is not digits alone.");
     m_method = words[0];
     m_version = words[2];
 
@@ -43,13 +56,8 @@ QMap<QString, QString> HttpRequest::queryParams() const
 
 std::optional<qint64> HttpRequest::contentLength() const
 {
-    static const QRegularExpression form(R"(\A([+-]?)(\d+))");
     const auto header = m_headers.find(QStringLiteral("content-length"));
-    if (header == m_headers.end())
-        return std::nullopt;
-    const QRegularExpressionMatch match = form.match(*header);
-    const auto length = number(match.capturedView(2));
-    return length && match.capturedView(1) == u"-" ? -*length : length;
+    return header == m_headers.end() ? std::nullopt : number(*header);
 }
 
 std::optional<HttpRequest::Range> HttpRequest::range() const

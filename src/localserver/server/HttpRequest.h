@@ -19,8 +19,9 @@ public:
         std::optional<qint64> first, last;
     };
 
-    /// Throws std::invalid_argument when the request line is malformed.
-    HttpRequest(const QString &requestLine, Headers headers);
+    /// `localPort` is the port on which the server took the request, 0 when unknown. Throws
+    /// std::invalid_argument when the request line is malformed, or the length is not digits alone.
+    HttpRequest(const QString &requestLine, Headers headers, quint16 localPort = 0);
 
     const QString &method() const { return m_method; }
     const QString &path() const { return m_path; }
@@ -33,6 +34,8 @@ public:
     /// Null when the request has no such header; `name` is lower-case.
     QString header(const QString &name) const { return m_headers.value(name); }
     QString host() const { return m_headers.value(QStringLiteral("host")); }
+    /// This server's own port, which a Host header may only repeat.
+    quint16 localPort() const { return m_localPort; }
     QString connection() const { return m_headers.value(QStringLiteral("connection")).toLower(); }
     QString contentType() const { return m_headers.value(QStringLiteral("content-type")); }
     std::optional<qint64> contentLength() const;
@@ -46,4 +49,5 @@ private:
     QString m_method, m_path, m_version;
     std::optional<QString> m_queryString;
     Headers m_headers;
+    quint16 m_localPort;
 };
