@@ -1,5 +1,6 @@
 #include "BreloBook.h"
 
+#include "components/parva/records/brelo_record.h"
 #include "platform/UrlOpener.h"
 #include "shell/AnswerScoring.h"
 #include "shell/DeviceSetup.h"
@@ -45,5 +46,5 @@ void BreloBook::openOutside(const QString &address)
 
 void BreloBook::swvEventTestLog()
 {
-    AnswerScoring::swvEventTestLog();
+    m_screens.record().answersReported(AnswerScoring::swvEventTestLog());
 }

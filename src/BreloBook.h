@@ -89,7 +89,7 @@ private:
     TrustedPages m_trusted{m_server, m_storage};
     WebViewManager m_webViews{*this, m_platform.webViews, m_server, m_trusted};
     CloudSync m_sync{*this, m_webViews};
-    IdentityStore m_identity{m_router, m_sync};
+    IdentityStore m_identity{*this, m_sync};
     MarkerBridge m_markers{*this, m_webViews, m_server, m_sync, m_trusted};
     UrlSchemeHandler m_urlScheme{*this, m_platform.lifecycle, m_trusted};
     Reachability m_reachability{*this};

@@ -5,10 +5,10 @@
 #include "store/SharedData.h"
 #include "store/SqliteBrelo.h"
 
-void AnswerScoring::swvEventTestLog()
+bool AnswerScoring::swvEventTestLog()
 {
     if (Text::isMissing(SharedData::getTestLogObj()))
-        return;
+        return true;
     const QVariantMap report = SharedData::getTestLogObj().toMap();
     SharedData::setTestID(Text::asText(report.value("testID")));
 
@@ -19,7 +19,7 @@ void AnswerScoring::swvEventTestLog()
     SqliteBrelo &db = SqliteBrelo::getInstance();
     const QString now = Text::getDateString();
     // One report is one attempt: its rows change together or not at all.
-    db.transaction([&] {
+    return db.transaction([&] {
         const Rows questions = db.getTestLog(SharedData::getContentID(), SharedData::getTestID());
         return !questions.failed() && std::ranges::all_of(questions, [&](const Row &question) {
             const QVariant answer = answers.value(question.value("Q2Num").toString());

@@ -28,6 +28,9 @@ public:
 
     /// Whether an identity that is reported now can only come from a run that no longer waits for it.
     bool isPastLogin() const { return m_stage != Stage::Idle && m_stage != Stage::AwaitingLogin; }
+    bool awaitsLogin() const { return m_stage == Stage::AwaitingLogin; }
+    /// Ends the run over the bookshelf, whose popup asks the learner to try again later.
+    void fail();
 
     /// The upload: hands every history row to the sync page, then asks it to go on.
     void getSyncDB2Func();
@@ -44,7 +47,6 @@ private:
     void awaitRecords();
     bool mergeIfComplete();
     void requestRecord();
-    void fail();
     void end();
 
     AppRoot &m_app;

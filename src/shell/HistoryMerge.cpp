@@ -63,10 +63,9 @@ bool mergeIntoHistory(const QVariant &records)
     for (const Row &row : rows)
         known.insert(row.value("contentID").toString(), row);
 
-    // One transaction, so that a kill keeps all of the run or none. A record that fails is skipped, and the
-    // others still go in.
-    bool whole = true;
-    const bool committed = db.transaction([&] {
+    // One transaction, so that a kill or a failure keeps all of the run or none, and the next sync brings
+    // the same records again.
+    return db.transaction([&] {
         for (const QVariant &element : records.toList()) {
             const QVariantMap record = element.toMap();
             const QString contentID = Text::asText(record.value("contentID"));
@@ -75,12 +74,10 @@ bool mergeIntoHistory(const QVariant &records)
                 continue;
             const Row row =
                 stored.isEmpty() ? newRow(contentID, valuesOf(record)) : updatedRow(stored, valuesOf(record));
-            if (stored.isEmpty() ? db.insert("history", row) : db.updateDownloadInfoAll(row))
-                known.insert(contentID, row);
-            else
-                whole = false;
+            if (!(stored.isEmpty() ? db.insert("history", row) : db.updateDownloadInfoAll(row)))
+                return false;
+            known.insert(contentID, row);
         }
         return true;
     });
-    return committed && whole;
 }

@@ -1,18 +1,19 @@
 #pragma once
 
+class AppRoot;
 class CloudSync;
-class PageRouter;
 
 /// Keeps the identity that a login page reported, and moves on to the bookshelf.
 class IdentityStore
 {
 public:
-    IdentityStore(PageRouter &router, CloudSync &sync) : m_router(router), m_sync(sync) {}
+    IdentityStore(AppRoot &app, CloudSync &sync) : m_app(app), m_sync(sync) {}
 
-    /// Stores the record in SharedData's LoginData. Nothing of it is ever logged.
+    /// Stores the record in SharedData's LoginData. Nothing of it is ever logged. An identity that cannot be
+    /// stored leaves the learner as they were, and the bookshelf or the waiting sync says so.
     void updateSettingCognitoID();
 
 private:
-    PageRouter &m_router;
+    AppRoot &m_app;
     CloudSync &m_sync;
 };

@@ -292,31 +292,31 @@ void SqliteBrelo::updateSettingBookID(const QString &bookID)
     update("setting", {{"bookID", bookID}}, rowOne);
 }
 
-void SqliteBrelo::updateSettingCognitoID(const Identity &identity)
+bool SqliteBrelo::updateSettingCognitoID(const Identity &identity)
 {
     const Rows rows = query("SELECT loginEmail FROM setting WHERE seqNum = 1");
     if (rows.failed())
-        return;
+        return false;
     const QString storedEmail = rows.value(0).value("loginEmail").toString();
     if (!storedEmail.isEmpty() && storedEmail != Text::asText(identity.loginEmail)) {
         Logger::plain().warn("Different email address : Can't update user info:");
-        return;
+        return true;
     }
     const auto sealed = [this](const QVariant &token) {
         return Text::isMissing(token) ? QVariant() : QVariant(m_seal.seal(Text::asText(token)));
     };
-    update("setting",
-           {{"loginType", identity.loginType},
-            {"loginEmail", identity.loginEmail},
-            {"loginWithID", identity.loginWithID},
-            {"loginWithAccessToken", sealed(identity.loginWithAccessToken)},
-            {"loginWithName", identity.loginWithName},
-            {"loginWithUsername", identity.loginWithUsername},
-            {"loginWithGender", identity.loginWithGender},
-            {"loginWithPicture", identity.loginWithPicture},
-            {"cognitoID", identity.cognitoID},
-            {"loginToken", sealed(identity.loginToken)}},
-           rowOne);
+    return update("setting",
+                  {{"loginType", identity.loginType},
+                   {"loginEmail", identity.loginEmail},
+                   {"loginWithID", identity.loginWithID},
+                   {"loginWithAccessToken", sealed(identity.loginWithAccessToken)},
+                   {"loginWithName", identity.loginWithName},
+                   {"loginWithUsername", identity.loginWithUsername},
+                   {"loginWithGender", identity.loginWithGender},
+                   {"loginWithPicture", identity.loginWithPicture},
+                   {"cognitoID", identity.cognitoID},
+                   {"loginToken", sealed(identity.loginToken)}},
+                  rowOne);
 }
 
 void SqliteBrelo::initSharedDataAll()

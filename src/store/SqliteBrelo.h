@@ -93,7 +93,8 @@ public:
     QString getSettingLoginWithID() { return settingText("loginWithID"); }
     void updateSettingBookID(const QString &bookID);
     /// Stores the identity, unless the row holds another e-mail address: a device keeps its first account.
-    void updateSettingCognitoID(const Identity &identity);
+    /// False when it could not be stored.
+    bool updateSettingCognitoID(const Identity &identity);
 
     // The snapshot of SharedData, and the full wipe
     void initSharedDataAll();

@@ -35,10 +35,11 @@ bool TestScore::store(const QString &contentID, const QString &testID) const
                                              {{"contentID", contentID}, {"testID", testID}});
 }
 
-std::optional<TestScore> TestScore::record(const QString &contentID, const QString &testID)
+RecordedTest TestScore::record(const QString &contentID, const QString &testID)
 {
-    auto test = of(SqliteBrelo::getInstance().getTestLog(contentID, testID));
-    if (test)
-        test->store(contentID, testID);
-    return test;
+    const Rows questions = SqliteBrelo::getInstance().getTestLog(contentID, testID);
+    RecordedTest recorded{.test = of(questions), .stored = !questions.failed()};
+    if (recorded.test && recorded.stored)
+        recorded.stored = recorded.test->store(contentID, testID);
+    return recorded;
 }

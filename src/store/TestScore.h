@@ -4,6 +4,8 @@
 
 #include <optional>
 
+struct RecordedTest;
+
 /// The outcome of one test, counted from its "testLog" rows.
 struct TestScore {
     enum Verdict { Right, Wrong, NotAttempted };
@@ -20,8 +22,14 @@ struct TestScore {
     static Verdict verdictOf(const Row &question);
     /// Scores a test from its rows. Nothing for a test without rows.
     static std::optional<TestScore> of(const Rows &questions);
-    /// Writes the outcome into the test's "badgeTest" row.
+    /// Scores a test afresh from its rows and writes the outcome into its "badgeTest" row.
+    static RecordedTest record(const QString &contentID, const QString &testID);
+
+private:
     bool store(const QString &contentID, const QString &testID) const;
-    /// Scores a test afresh and records the outcome in its "badgeTest" row. Nothing for a test without rows.
-    static std::optional<TestScore> record(const QString &contentID, const QString &testID);
+};
+
+struct RecordedTest {
+    std::optional<TestScore> test; ///< none for a test without rows
+    bool stored = false;           ///< whether its rows could be read and its outcome written
 };

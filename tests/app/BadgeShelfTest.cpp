@@ -2,6 +2,7 @@
 
 #include "components/parva/badges/BadgePng.h"
 #include "components/parva/badges/badgeWinMsg.h"
+#include "support/LogCapture.h"
 
 using testing::ElementsAre;
 
@@ -67,6 +68,41 @@ TEST_F(BadgeShelf, GroupsBadgesAndOpensEachOne)
     EXPECT_THAT(shown(), ElementsAre("brelo_badgeInfo"));
     EXPECT_EQ(SharedData::getContentID(), "sky");
     EXPECT_EQ(SharedData::getReturnBadgeInfoPage(), "FtBadgeBtn");
+}
+
+TEST_F(BadgeShelf, GroupsAllTickedBadgesOrNoneAndSaysSo)
+{
+    for (const QString contentID : {"sky", "sea", "land"})
+        addBadge(contentID);
+    openWindow();
+    showShelf();
+    const auto series = [this] { return column(db().query("SELECT SeriesId FROM badge"), "SeriesId"); };
+
+    shelf().badge_selectBtn.press();
+    clickTile(0);
+    clickTile(2);
+    failWritesFrom(2, {"badge"});
+    {
+        const LogCapture failures;
+        window->click("badge_seriesBtn");
+    }
+    stopFailingWrites();
+    EXPECT_THAT(series(), ElementsAre("", "", ""));
+    EXPECT_EQ(shelf().seriesNumLength, 0);
+    EXPECT_EQ(app->popups().top(), &shelf().badge_notice);
+    EXPECT_EQ(window->textOf("badge_notice_alertText"),
+              "The badges could not be grouped into a series. The device may be out of space.");
+    window->click("badge_notice_alertTextButtonId");
+    clock.advance(0ms);
+
+    shelf().badge_selectBtn.press();
+    clickTile(0);
+    clickTile(2);
+    window->click("badge_seriesBtn");
+    EXPECT_EQ(series()[0], series()[2]);
+    EXPECT_NE(series()[0], "");
+    EXPECT_EQ(series()[1], "");
+    EXPECT_EQ(app->popups().top(), nullptr);
 }
 
 TEST_F(BadgeShelf, IsNotDisturbedByBrokenRows)

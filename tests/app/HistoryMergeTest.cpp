@@ -65,7 +65,7 @@ TEST_F(Merge, FollowsItsRules)
     }
 }
 
-TEST_F(Merge, SkipsWhatIsNoRecordAndGoesOnAfterAFailure)
+TEST_F(Merge, SkipsWhatIsNoRecordAndKeepsNothingOfARunThatFails)
 {
     EXPECT_TRUE(merge(R"({"contentID":"alone"})"));
     EXPECT_TRUE(
@@ -73,8 +73,14 @@ TEST_F(Merge, SkipsWhatIsNoRecordAndGoesOnAfterAFailure)
 
     db.execute("CREATE TRIGGER refuse BEFORE INSERT ON history WHEN NEW.contentID = 'bad' "
                "BEGIN SELECT RAISE(FAIL, 'refused'); END");
-    const LogCapture quiet;
-    EXPECT_FALSE(merge(R"([{"contentID":"bad"}, {"contentID":"b"}])"));
-    EXPECT_THAT(column(db.getSyncHistoryAll(), "contentID"), testing::ElementsAre("a", "b"));
-    EXPECT_THAT(column(db.getSyncHistoryAll(), "ChapID"), testing::ElementsAre("2", "0"));
+    {
+        const LogCapture quiet;
+        EXPECT_FALSE(merge(R"([{"contentID":"a","ChapID":3}, {"contentID":"b"}, {"contentID":"bad"}])"));
+    }
+    EXPECT_THAT(column(db.getSyncHistoryAll(), "contentID"), testing::ElementsAre("a"));
+    EXPECT_THAT(column(db.getSyncHistoryAll(), "ChapID"), testing::ElementsAre("2"));
+
+    db.execute("DROP TRIGGER refuse");
+    EXPECT_TRUE(merge(R"([{"contentID":"a","ChapID":3}, {"contentID":"b"}, {"contentID":"bad"}])"));
+    EXPECT_THAT(column(db.getSyncHistoryAll(), "contentID"), testing::ElementsAre("a", "b", "bad"));
 }

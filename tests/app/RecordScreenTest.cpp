@@ -4,6 +4,7 @@
 #include "support/LogCapture.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -17,6 +18,19 @@ protected:
         return db()
             .query("SELECT result, score FROM badgeTest WHERE testID = :id", {{"id", testID}})
             .value(0);
+    }
+
+    /// The text of the result screen's notice while it is open.
+    QString notice() const
+    {
+        const NoticePopup &popup = screens().record().record_notice;
+        return app->popups().top() == &popup ? popup.alertText.text() : QString();
+    }
+
+    void dismissNotice()
+    {
+        screens().record().record_notice.alertTextButtonId.press();
+        clock.advance(0ms);
     }
 
     void openReader()
@@ -104,10 +118,45 @@ TEST_F(RecordScreen, AReportCutShortAtAnyAnswerKeepsNoneOfIt)
         }
         stopFailingWrites();
         EXPECT_THAT(attempts(), ElementsAre("0")) << "cut at answer " << cut;
+        request(R"(/showTestResults?{"testID":"t"})");
+        EXPECT_THAT(notice().toStdString(), HasSubstr("answers could not be saved"))
+            << "cut at answer " << cut;
+        EXPECT_EQ(screens().record().score.scoreLB.text(), "0 % ");
+        dismissNotice();
     }
     request(report);
     EXPECT_THAT(attempts(), ElementsAre("1"));
     EXPECT_EQ(db().count("testLog", {{"result", "1"}}), 99);
+    request(R"(/showTestResults?{"testID":"t"})");
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(screens().record().score.scoreLB.text(), "100 % ");
+}
+
+TEST_F(RecordScreen, SaysWhenItsResultOrAClearingCannotBeSaved)
+{
+    addBadge();
+    addTest("t", "1");
+    openWindow();
+    const LogCapture failures;
+
+    failWritesFrom(1, {"badgeTest"});
+    showResult("t");
+    EXPECT_EQ(notice(), "This result could not be saved. The device may be out of space.");
+    window->screenshot("record-not-saved");
+    dismissNotice();
+    EXPECT_EQ(outcome("t")["result"], "NA");
+
+    failWritesFrom(1, {"testLog"});
+    window->click("record_clearBtn");
+    window->click("yesBtn");
+    EXPECT_EQ(notice(), "The answers could not be cleared. The device may be out of space.");
+    EXPECT_THAT(column(db().getTestLog("sky", "t"), "result"), ElementsAre("1"));
+
+    stopFailingWrites();
+    dismissNotice();
+    showResult("t");
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(outcome("t")["result"], "passed");
 }
 
 TEST_F(RecordScreen, ScoresAndRecordsATest)

@@ -53,6 +53,13 @@ protected:
         qobject_cast<ConfirmPopup *>(app->popups().top())->yesBtn.press();
     }
 
+    /// The text of the shelf's notice while it is open.
+    QString notice() const
+    {
+        return app->popups().top() == &mybook().mybook_notice ? mybook().mybook_notice.alertText.text()
+                                                              : QString();
+    }
+
     bool hasFiles(const QString &contentID) const
     {
         EXPECT_EQ(QFile::exists(coverOf(contentID)), QFile::exists(folderOf(contentID)));
@@ -168,10 +175,23 @@ TEST_F(ShelfEditingTest, AnEditCutShortAtAnyWriteChangesNoRowAndNoFile)
         QStringList ticked;
         int writes;
         std::function<void()> operate;
+        QString failure;
     } edits[] = {
-        {"group", {"A", "C", "D"}, 4, [&] { mybook().mybook_seriesBtn.press(); }},
-        {"ungroup", {"C", "E"}, 3, [&] { mybook().mybook_seriesBtn2.press(); }},
-        {"delete", {"A", "C"}, 12, [&] { confirmDeletion(); }},
+        {"group",
+         {"A", "C", "D"},
+         4,
+         [&] { mybook().mybook_seriesBtn.press(); },
+         "The books could not be grouped into a series. The device may be out of space."},
+        {"ungroup",
+         {"C", "E"},
+         3,
+         [&] { mybook().mybook_seriesBtn2.press(); },
+         "The series could not be ungrouped. The device may be out of space."},
+        {"delete",
+         {"A", "C"},
+         12,
+         [&] { confirmDeletion(); },
+         "The books could not be deleted, so they stay on the shelf. The device may be out of space."},
     };
     for (const auto &edit : edits) {
         const auto before = state();
@@ -186,11 +206,15 @@ TEST_F(ShelfEditingTest, AnEditCutShortAtAnyWriteChangesNoRowAndNoFile)
             stopFailingWrites();
             QThreadPool::globalInstance()->waitForDone();
             EXPECT_EQ(state(), before) << edit.name << " cut at write " << cut;
+            EXPECT_EQ(notice(), edit.failure) << edit.name << " cut at write " << cut;
+            mybook().mybook_notice.alertTextButtonId.press();
+            clock.advance(0ms);
         }
         mybook().showIcon();
         tick(edit.ticked);
         edit.operate();
         EXPECT_NE(state(), before) << edit.name << " as a whole";
+        EXPECT_EQ(notice(), "") << edit.name << " as a whole";
         for (const Row &book : before.first.first())
             db().update("history", {{"SeriesId", book.value("SeriesId")}},
                         {{"seqNum", book.value("seqNum")}});

@@ -236,6 +236,41 @@ TEST_F(Sync, EveryFailureEndsOverTheShelfInTheErrorState)
     }
 }
 
+TEST_F(Sync, ALoginThatCannotBeStoredChangesNothingAndIsSaid)
+{
+    const LogCapture quiet;
+    const auto setting = [this] { return db().query("SELECT * FROM setting"); };
+    const Rows before = setting();
+    failWritesFrom(1, {"setting"});
+
+    start();
+    reportIdentity("facebook");
+    clock.advance(1s);
+    EXPECT_EQ(setting(), before);
+    EXPECT_EQ(popupState(), failed);
+    EXPECT_NE(online().address, "http://account.test/breloCognitoSync.html");
+    pressPopup();
+
+    SharedData::setLoginStatus(false);
+    select("FtLoginScreenOL");
+    reportIdentity("facebook");
+    EXPECT_EQ(setting(), before);
+    EXPECT_FALSE(SharedData::getLoginStatus());
+    EXPECT_THAT(shown(), ElementsAre("brelo_mybook"));
+    EXPECT_EQ(app->popups().top(), &screens().mybook().mybook_notice);
+    EXPECT_THAT(screens().mybook().mybook_notice.alertText.text().toStdString(),
+                testing::HasSubstr("login could not be saved"));
+    screens().mybook().mybook_notice.alertTextButtonId.press();
+    clock.advance(0ms);
+
+    stopFailingWrites();
+    select("FtLoginScreenOL");
+    reportIdentity("facebook");
+    EXPECT_TRUE(SharedData::getLoginStatus());
+    EXPECT_EQ(db().getSettingLoginType(), "facebook");
+    EXPECT_EQ(app->popups().top(), nullptr);
+}
+
 TEST_F(Sync, ACancelledRunIsOverAndAFreshLoginOpensTheShelf)
 {
     start();

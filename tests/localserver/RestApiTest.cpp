@@ -26,7 +26,11 @@ TEST_F(Api, EveryEndpointRepliesAndThenActs)
         QStringList atOnce, after100ms, after200ms;
     } cases[]{
         {"/downloadbook/more?{}", success, {"page FtMyBookBtnUnDisp"}},
-        {"/setmyfavorite?{}", success, {}, {callback("setmyfavorite success")}},
+        {R"(/setmyfavorite?{"contentID":"c","rootPath":"r","sceneXml":"s","itemXml":"i"})",
+         success,
+         {},
+         {callback("setmyfavorite success")}},
+        {"/setmyfavorite?{}", success, {}, {callback("setmyfavorite failed")}},
         {"/testlog?{}", success, {"swvEventTestLog"}},
         {"/httplog?{}", R"("{}")", {callback("success")}, {callback("httplog success")}},
         {R"(/changeView?{"changeView":"FtBadgeBtn"})",

@@ -178,9 +178,11 @@ void RestController::setmyfavorite(Call &call)
 {
     const Row row = favoriteRow(call.object());
     SqliteBrelo &db = SqliteBrelo::getInstance();
-    if (db.query("SELECT 1 FROM favorite WHERE contentID = :contentID", {{"contentID", row["contentID"]}})
-            .isNull())
-        db.insert("favorite", row);
+    const Rows stored =
+        db.query("SELECT 1 FROM favorite WHERE contentID = :contentID", {{"contentID", row["contentID"]}});
+    // The page is told, as only it can tell the learner.
+    if (stored.failed() || (stored.isNull() && !db.insert("favorite", row)))
+        call.deferred = callback("setmyfavorite failed");
 }
 
 void RestController::testlog(Call &call)

@@ -186,9 +186,7 @@ bool TestDescription::scoreAgain(const QString &testID) const
         return false;
     if (scored.isEmpty())
         return true;
-    const Rows questions = m_db.getTestLog(m_contentID, testID);
-    const auto test = TestScore::of(questions);
-    return !questions.failed() && (!test || test->store(m_contentID, testID));
+    return TestScore::record(m_contentID, testID).stored;
 }
 
 /// The questions and the result of a test that the description no longer lists.

@@ -159,20 +159,23 @@ void brelo_badgeList::showSelectMode(bool selecting)
 void brelo_badgeList::badge_seriesBtn_clickHandler()
 {
     const QString seriesId = Text::getDateString();
-    seriesNumLength = 0;
-    // One transaction, so that a kill cannot leave a series of some of the ticked badges.
+    int grouped = 0;
+    // One transaction, so that a kill or a failure cannot leave a series of some of the ticked badges.
     SqliteBrelo &db = SqliteBrelo::getInstance();
-    db.transaction([&] {
+    const bool saved = db.transaction([&] {
         for (const BadgeTile *tile : singleTiles()) {
             if (!tile->thumb_chkBox.selected())
                 continue;
-            ++seriesNumLength;
+            ++grouped;
             if (!db.update("badge", {{"SeriesId", seriesId}}, {{"contentID", tile->contentID}}))
                 return false;
         }
         return true;
     });
+    seriesNumLength = saved ? grouped : 0;
     showIcon();
+    if (!saved)
+        badge_notice.tell("The badges could not be grouped into a series. The device may be out of space.");
 }
 
 void brelo_badgeList::badge_popupShowBtn_clickHandler()

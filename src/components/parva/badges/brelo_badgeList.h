@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/NoticePopup.h"
 #include "components/Screen.h"
 #include "components/parva/badges/BadgeTile.h"
 #include "store/Rows.h"
@@ -20,6 +21,8 @@ class brelo_badgeList : public Screen
     BRELO_PROPERTY(int, gap, setGap, 0)
     /// Whether a press ticks a tile instead of opening it.
     BRELO_PROPERTY(bool, selectState, setSelectState, false)
+    /// Says that a series could not be saved.
+    BRELO_PART(NoticePopup, badge_notice, m_app.popups())
 
 public:
     explicit brelo_badgeList(QObject *owner);

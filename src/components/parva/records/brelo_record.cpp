@@ -38,11 +38,26 @@ void brelo_record::initScreen()
     m_testID = SharedData::getTestID();
     record_headerTxt.setText("テスト結果 : " + m_testID);
 
-    const auto test = TestScore::record(m_contentID, m_testID);
+    const auto [test, stored] = TestScore::record(m_contentID, m_testID);
     score.tensuuDisp(test);
     setQuestions(test ? questionItems(test->questions) : QVariantList());
     if (test)
         m_app.router().pageSelect("FtRecordBtn");
+    // The rows are as they were before those answers, so the score shown leaves them out.
+    if (m_unsavedAnswers.remove({m_contentID, m_testID}))
+        record_notice.tell("Your answers could not be saved, so this result does not count them. The device "
+                           "may be out of space: free some and answer the test again.");
+    else if (!stored)
+        record_notice.tell("This result could not be saved. The device may be out of space.");
+}
+
+void brelo_record::answersReported(bool saved)
+{
+    const std::pair test{SharedData::getContentID(), SharedData::getTestID()};
+    if (saved)
+        m_unsavedAnswers.remove(test);
+    else
+        m_unsavedAnswers.insert(test);
 }
 
 void brelo_record::record_testResultBtn_clickHandler()
@@ -82,10 +97,14 @@ void brelo_record::record_clearBtn_clickHandler()
 
 void brelo_record::clearAnswers(const QString &contentID, const QString &testID)
 {
-    SqliteBrelo::getInstance().update("testLog", {{"answer", {}}, {"result", {}}},
-                                      {{"contentID", contentID}, {"testID", testID}});
+    const bool cleared = SqliteBrelo::getInstance().update("testLog", {{"answer", {}}, {"result", {}}},
+                                                           {{"contentID", contentID}, {"testID", testID}});
     if (!visible())
         return;
+    if (!cleared) {
+        record_notice.tell("The answers could not be cleared. The device may be out of space.");
+        return;
+    }
     SharedData::setTestID(testID);
     m_app.router().pageSelect("FtRecordBtnInitscene");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/NoticePopup.h"
 #include "components/Screen.h"
 #include "components/parva/records/ScoreDisplay.h"
 
@@ -13,6 +14,7 @@ class brelo_record : public Screen
     BRELO_CONTROL(record_clearBtn, "Clear")
     BRELO_CONTROL(record_uploadBtn, "Upload")
     BRELO_PART(ScoreDisplay, score)
+    BRELO_PART(NoticePopup, record_notice, m_app.popups())
     BRELO_CONTROL(questionArea)
     BRELO_CONTROL(testResult_record)
     BRELO_CONTROL(operationLog_record)
@@ -29,6 +31,9 @@ public:
 
     /// Scores the test that the shared state names, records the outcome and shows it.
     void initScreen();
+    /// Whether the answers just reported to the test that the shared state names were saved. When they were
+    /// not, the next showing of that test says so.
+    void answersReported(bool saved);
 
     // Nothing calls these.
     static QVariantMap getResults() { return {{"na", 0}, {"Correct", 0}, {"Incorrect", 0}}; }
@@ -45,4 +50,6 @@ private:
     // The test that is shown; the shared state may have moved on.
     QString m_contentID;
     QString m_testID;
+    /// The tests, by contentID and testID, whose last answers could not be saved.
+    QSet<std::pair<QString, QString>> m_unsavedAnswers;
 };

@@ -13,7 +13,7 @@ void brelo_testResultChart::initScreen(const QString &testID)
 {
     testIDorg = testID;
     testidLabel.setText(testID);
-    tensuuDisp(TestScore::record(SharedData::getContentID(), testID));
+    tensuuDisp(TestScore::record(SharedData::getContentID(), testID).test);
 }
 
 void brelo_testResultChart::testDetail1Btn_clickHandler()

@@ -37,7 +37,7 @@ bool updateAll(const QList<ShelfTile *> &tiles, const Row &values)
 
 } // namespace
 
-void ShelfEditing::remove(const QList<ShelfTile *> &tiles, const StorageLayout &storage)
+bool ShelfEditing::remove(const QList<ShelfTile *> &tiles, const StorageLayout &storage)
 {
     const Row deletedBook{{"DeleteFlag", 1}, {"createDate", Text::getDateString()}};
     const Row deletedSeries{{"DeleteFlag", 1}, {"SeriesId", ""}};
@@ -63,16 +63,17 @@ void ShelfEditing::remove(const QList<ShelfTile *> &tiles, const StorageLayout &
         for (const Row &book : deleted)
             removeBookFiles(storage, book);
     }
+    return committed;
 }
 
-void ShelfEditing::group(const QList<ShelfTile *> &tiles)
+bool ShelfEditing::group(const QList<ShelfTile *> &tiles)
 {
-    updateAll(stillListed(tiles), {{"SeriesId", Text::getDateString()}});
+    return updateAll(stillListed(tiles), {{"SeriesId", Text::getDateString()}});
 }
 
-void ShelfEditing::ungroup(const QList<ShelfTile *> &tiles)
+bool ShelfEditing::ungroup(const QList<ShelfTile *> &tiles)
 {
     QList<ShelfTile *> series = stillListed(tiles);
     series.removeIf([](const ShelfTile *tile) { return !tile->isSeries(); });
-    updateAll(series, {{"SeriesId", ""}});
+    return updateAll(series, {{"SeriesId", ""}});
 }

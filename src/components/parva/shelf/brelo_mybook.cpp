@@ -108,21 +108,26 @@ void brelo_mybook::mybook_deleteBtn_clickHandler()
 
 void brelo_mybook::mybook_deleteBtn_clickHandler2()
 {
-    ShelfEditing::remove(shelf.ticked(), m_app.storage());
     // An armed sync turns the page request that follows into its own, which draws nothing.
-    showIcon();
+    showEdited(ShelfEditing::remove(shelf.ticked(), m_app.storage()),
+               "The books could not be deleted, so they stay on the shelf.");
 }
 
 void brelo_mybook::mybook_seriesBtn_clickHandler()
 {
-    ShelfEditing::group(shelf.ticked());
-    showIcon();
+    showEdited(ShelfEditing::group(shelf.ticked()), "The books could not be grouped into a series.");
 }
 
 void brelo_mybook::mybook_seriesBtn_clickHandler2()
 {
-    ShelfEditing::ungroup(shelf.ticked());
+    showEdited(ShelfEditing::ungroup(shelf.ticked()), "The series could not be ungrouped.");
+}
+
+void brelo_mybook::showEdited(bool saved, const QString &failure)
+{
     showIcon();
+    if (!saved)
+        mybook_notice.tell(failure + " The device may be out of space.");
 }
 
 void brelo_mybook::mybook_synchroBtn_clickHandler()

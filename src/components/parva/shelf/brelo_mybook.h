@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/NoticePopup.h"
 #include "components/Screen.h"
 #include "components/parva/shelf/ShelfDownloads.h"
 #include "components/parva/shelf/ShelfListing.h"
@@ -31,6 +32,8 @@ class brelo_mybook : public Screen
     BRELO_PART(ShelfListing, shelf, m_app)
     BRELO_PART(mybook_alertMsg, mybook_DownlodDialog, m_app)
     BRELO_PART(syncMsgCompo, syncMsgCompoDlg, m_app)
+    /// Says that an edit of the shelf could not be saved.
+    BRELO_PART(NoticePopup, mybook_notice, m_app.popups())
 
 public:
     explicit brelo_mybook(QObject *owner);
@@ -71,6 +74,8 @@ private:
     void mybook_seriesBtn_clickHandler();
     void mybook_seriesBtn_clickHandler2();
     void mybook_synchroBtn_clickHandler();
+    /// Draws the top level after an edit, and says so when the edit could not be saved.
+    void showEdited(bool saved, const QString &failure);
 
     ShelfDownloads m_downloads{m_app, mybook_DownlodDialog};
 };
