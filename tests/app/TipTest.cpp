@@ -109,6 +109,15 @@ TEST_F(Tips, AReaderFooterTipStandsBesideItsButtonOnAPhone)
     EXPECT_FALSE(window->shows("tip"));
 }
 
+// The script that finds what a page's tip names belongs to the tip; each view only carries it.
+TEST_F(Tips, EveryWebViewCarriesTheTipsPageScript)
+{
+    launch();
+    EXPECT_THAT(Tip::pageScript(), HasText("(function (text, x, y, hoveredName) {"));
+    EXPECT_EQ(online().tipScript, Tip::pageScript());
+    EXPECT_EQ(offline().tipScript, Tip::pageScript());
+}
+
 // A page's title can be of any length: its tip wraps at a readable width, within the window and clear of what
 // it names and of the bar around it, and cuts only what its lines cannot hold.
 TEST_F(Tips, ALongTipWrapsAndStandsClearOfTheBarOnEveryDevice)
