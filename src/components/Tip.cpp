@@ -111,7 +111,7 @@ void Tip::start(const QString &text, const QRectF &anchor, const QList<QRectF> &
 {
     m_showing.stop();
     setShown(false);
-    setText(text);
+    setText(text.left(longest)); // a page's title can be of any length
     m_anchor = anchor;
     m_neighbours = neighbours;
     m_bounds = bounds;

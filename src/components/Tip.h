@@ -26,6 +26,8 @@ public:
     /// How close to the window's edge a tip may come, and how far it stands off what it names.
     static constexpr double margin = 4;
     static constexpr double gap = 6;
+    /// The most of a text that a tip lays out: more than its lines hold, so it is still cut where they end.
+    static constexpr qsizetype longest = 1024;
     /// How far around what it names a control counts as its neighbour.
     static constexpr double reach = 160;
 

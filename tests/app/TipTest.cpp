@@ -154,6 +154,9 @@ TEST_F(Tips, ALongTipWrapsAndStandsClearOfTheBarOnEveryDevice)
             // Two sentences fit in its lines; twelve are cut at the end of the last.
             EXPECT_EQ(label->property("truncated").toBool(), sentences > 2);
         }
+        // A title of a megabyte is laid out no further than its lines could go.
+        emit offline().tipChanged(sentence.repeated(1 << 14), shelf, bar);
+        EXPECT_EQ(app->tip().text().size(), Tip::longest);
     }
 }
 
