@@ -70,6 +70,14 @@ TEST(TipPlace, StandsBesideItsAnchorClearOfItsNeighboursAndInsideItsBounds)
         EXPECT_TRUE(view.adjusted(4, 4, -4, -4).contains(placed)) << text(placed);
     }
 
+    // Where its view has no room beside it, it leaves the view rather than cover what it names.
+    {
+        const QRectF view(0, 66, 375, 40), banner(0, 70, 375, 30);
+        const QRectF placed(Tip::place(banner, tip, view, {}, phone), tip);
+        EXPECT_FALSE(placed.intersects(banner)) << text(placed);
+        EXPECT_TRUE(QRectF({}, phone).adjusted(4, 4, -4, -4).contains(placed)) << text(placed);
+    }
+
     // Where nothing fits, it stays inside the window.
     const QRectF all({}, phone);
     EXPECT_TRUE(all.contains(QRectF(Tip::place({0, 10, 375, 640}, tip, all, {}, phone), tip)));
