@@ -19,6 +19,7 @@ AppWindow::AppWindow(QQuickView &window, BreloBook &app) : m_window(window), m_a
     window.engine()->addImportPath("qrc:/");
     window.engine()->addImageProvider(CoverProvider::name, new CoverProvider);
     Metrics::provide(*window.engine(), app.metrics());
+    Tip::provide(*window.engine(), app.tip());
     m_splash = create("parva/brelo_SplashScreenImage.qml",
                       {{"control", QVariant::fromValue(&app.screens().splash)}});
 
@@ -35,7 +36,7 @@ void AppWindow::buildScreens()
                                          {"popups", QVariant::fromValue(&m_app.popups())}});
     m_stage->stackBefore(m_splash.get());
     // Above the web views, which lie above the stage.
-    m_tip = create("TipView.qml", {{"tip", QVariant::fromValue(&m_app.tip())}});
+    m_tip = create("TipView.qml", {});
     m_tip->setZ(2);
 }
 

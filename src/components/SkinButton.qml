@@ -18,6 +18,8 @@ Item {
     // The control decides, not Item.enabled: a screen looks the same while a modal popup disables it.
     readonly property string pointerState: control && !control.enabled ? "disabled" : down ? "down" : hovered ? "over" : "up"
     property string skinState: pointerState
+    // A button that shows only a picture names itself in a tip while the pointer rests on it.
+    readonly property bool pointedAt: hovered && visible && !down && (skin?.showsOnlyPicture ?? false) && accessibleName !== ""
 
     signal clicked
 
@@ -35,6 +37,7 @@ Item {
     // A hidden item would keep the focus and go on taking keys.
     onVisibleChanged: focus = focus && visible
     onHoveredChanged: hovered ? skin?.pointerEntered() : skin?.pointerLeft()
+    onPointedAtChanged: pointedAt ? Tips.point(host, accessibleName) : Tips.leave(host)
     Keys.onPressed: event => {
         event.accepted = [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key);
         if (event.accepted && !event.isAutoRepeat)

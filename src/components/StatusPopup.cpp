@@ -26,10 +26,15 @@ void StatusPopup::showFailed(const QString &text, const QString &label)
     setParts(text, label, false, false);
 }
 
+StatusPopup::Role StatusPopup::buttonRole() const
+{
+    static const QHash<QString, Role> roles{{"OK", Role::Closes}, {"CANCEL", Role::Cancels}};
+    return roles.value(alertTextButtonId.text(), Role::Waits);
+}
+
 void StatusPopup::escape()
 {
-    const QString label = alertTextButtonId.text();
-    if (label == "OK" || label == "CANCEL")
+    if (buttonRole() != Role::Waits)
         alertTextButtonId.press();
 }
 

@@ -16,6 +16,13 @@ class StatusPopup : public Popup
     BRELO_CONTROL(mybook_checkmark)
 
 public:
+    /// What the button does: each label that a status popup shows has one role, whatever the popup.
+    enum class Role {
+        Closes,  ///< "OK": the operation is over
+        Cancels, ///< "CANCEL": it stops what the popup reports
+        Waits,   ///< "WAIT", or any other: nothing can be stopped now
+    };
+
     /// The objectNames of the window, the text and the button begin with `partPrefix`.
     StatusPopup(QObject *owner, const QString &name, PopupManager &manager, const QString &title,
                 const QString &partPrefix = "logoutDelete_");
@@ -28,6 +35,8 @@ public:
     void showDone(const QString &text);
     /// Neither the busy indicator nor the check mark.
     void showFailed(const QString &text, const QString &label);
+
+    Role buttonRole() const;
 
     Control *firstFocus() override { return &alertTextButtonId; }
     /// Presses the button while it closes or cancels; a popup that waits stays.

@@ -84,6 +84,8 @@ QtObject {
     readonly property int lowBadgeGlowHeight: 208
     readonly property int badgePageWidth: 760
     readonly property size badgePopupSize: Qt.size(650, 500)
+    readonly property int tipCharacters: 40 // the widest that a tip's line grows, in average characters
+    readonly property int tipLines: 4
     readonly property int popupWidth: 360
     readonly property int popupRadius: 14
     readonly property int titleBarHeight: 52

@@ -20,6 +20,10 @@ public:
     /// A style sheet that each page of the view takes on above its own, for what only the application knows.
     /// Set before the first load.
     QString pageStyle;
+    /// For the page's tips: a function of the tip's text, the pointer's place and the name under which each
+    /// frame leaves the element that the pointer last entered. It gives the box of the element that the tip
+    /// names and those of the controls around it. Set before the first load.
+    QString tipScript;
 
     /// Starts a load that replaces any load under way. False when the address is refused at once.
     virtual bool loadURL(const QString &address) = 0;

@@ -2,6 +2,7 @@
 
 #include "components/AppRoot.h"
 #include "components/LayoutMetrics.h"
+#include "components/Tip.h"
 #include "components/parva/navigation/brelo_viewMode.h"
 
 PlacedWebView::PlacedWebView(AppRoot &app, WebViewFactory &factory, WebViewFactory::Kind kind)
@@ -26,6 +27,7 @@ void PlacedWebView::flush()
         m_view->deleteLater(); // the flush may come from one of its own notices
     }
     m_view = m_factory.create(m_kind);
+    m_view->tipScript = Tip::pageScript();
     if (m_kind == WebViewFactory::Offline) { // the reader's bar is as tall as the other headers
         const LayoutMetrics &metrics = m_app.metrics();
         m_view->pageStyle =

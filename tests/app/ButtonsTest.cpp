@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "app/ShelfFixture.h"
 
 #include <QAccessible>
 
@@ -11,13 +11,13 @@ struct Button {
     const QQuickItem *popup; ///< the popup that holds it; popups may lie over each other
 };
 
-/// The shown buttons and check boxes, which the Tab key reaches.
-void collectButtons(QQuickItem *item, Button outer, QList<Button> &found)
+/// The shown buttons and check boxes, which the Tab key reaches; or all of them.
+void collectButtons(QQuickItem *item, Button outer, QList<Button> &found, bool tabbable = true)
 {
     if (!item->isVisible())
         return;
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
-    if (item->activeFocusOnTab() && accessible &&
+    if ((item->activeFocusOnTab() || !tabbable) && accessible &&
         (accessible->role() == QAccessible::Button || accessible->role() == QAccessible::CheckBox))
         found << Button{item, accessible, outer.scrolled, outer.popup};
     if (item->inherits("QQuickFlickable"))
@@ -25,7 +25,7 @@ void collectButtons(QQuickItem *item, Button outer, QList<Button> &found)
     if (QString(item->metaObject()->className()).startsWith("PopupSlot"))
         outer.popup = item;
     for (QQuickItem *child : item->childItems())
-        collectButtons(child, outer, found);
+        collectButtons(child, outer, found, tabbable);
 }
 
 } // namespace
@@ -77,5 +77,116 @@ TEST_F(Buttons, EveryButtonOfEveryPageIsNamedAndLiesWholeInTheWindow)
                     window->screenshot(QString("buttons-%1-%2").arg(device.size.width()).arg(page));
             }
         }
+    }
+}
+
+namespace {
+
+/// Whether the item or anything shown within it is of a kind, such as "QQuickText", and has a value in
+/// `property`.
+bool shows(const QQuickItem *item, const char *kind, const char *property)
+{
+    if (!item->isVisible())
+        return false;
+    if (item->inherits(kind) && !item->property(property).toString().isEmpty())
+        return true;
+    return std::ranges::any_of(item->childItems(),
+                               [&](const QQuickItem *child) { return shows(child, kind, property); });
+}
+
+} // namespace
+
+class IconButtons : public ShelfFixture
+{};
+
+// What only a picture shows, a tip names: beside it, inside the window, clear of the buttons around it.
+TEST_F(IconButtons, EveryButtonThatShowsOnlyAPictureNamesItselfInATip)
+{
+    const Device devices[] = {phone, {"ios", {768, 1024}, 132}, {"windows", {1280, 800}, 96}};
+    QSet<QString> named;
+    for (const Device &device : devices) {
+        launch(device);
+        openWindow();
+        logIn();
+        shelve("a", 1, day(9));
+        shelve("b", 2, day(9));
+        shelve("c", 3);
+        shelve("d", 4);
+        for (const char *page :
+             {"FtMyBookBtn", "series", "ticking", "FtLibraryBtn", "FtBadgeBtn", "FtSettingBtn", "FtRecordBtn",
+              "FtBadgeInfo", "FtEbookBtnDebug", "breloWeb", "FtLoginScreenOL"}) {
+            const bool onShelf = page == QString("series") || page == QString("ticking");
+            select(onShelf ? "FtMyBookBtn" : page);
+            if (page == QString("series"))
+                tap("b");
+            if (page == QString("ticking")) {
+                mybook().myBook_series_backtoMybookBtn.press();
+                mybook().mybook_selectBtn.press();
+            }
+            if (page == QString("breloWeb"))
+                screens().setting().termsofuse.press();
+            emit online().complete(); // the headers over a page show their buttons once it has loaded
+            app->rootMsgCompoDlg().close();
+            screens().badgeInfo().badgeInfo_sendBtn.setVisible(true); // as for a badge that has been baked
+            window->frame();
+            QList<Button> buttons;
+            collectButtons(view->contentItem(), {}, buttons, false);
+            for (const Button &button : buttons) {
+                const QRectF box = button.item->mapRectToScene(button.item->boundingRect());
+                if (shows(button.item, "QQuickText", "text") ||
+                    !shows(button.item, "QQuickImage", "source") ||
+                    !QRectF(QPointF(), view->size()).contains(box))
+                    continue;
+                const QString name = button.accessible->text(QAccessible::Name);
+                SCOPED_TRACE(QString("%1x%2 %3 %4")
+                                 .arg(device.size.width())
+                                 .arg(device.size.height())
+                                 .arg(page, button.item->objectName())
+                                 .toStdString());
+                named << button.item->objectName();
+                window->moveTo(box.center());
+                clock.advance(Tip::delay);
+                ASSERT_TRUE(window->shows("tip"));
+                EXPECT_EQ(app->tip().text(), name);
+                const QRectF tip = window->box("tip");
+                EXPECT_TRUE(QRectF(QPointF(), view->size()).adjusted(4, 4, -4, -4).contains(tip));
+                EXPECT_FALSE(tip.intersects(box));
+                // A tile lies under its own check box, so its tip may stand on it.
+                for (const Button &other : buttons) {
+                    const QRectF otherBox = other.item->mapRectToScene(other.item->boundingRect());
+                    if (other.item == button.item || other.popup != button.popup ||
+                        otherBox.contains(box.center()))
+                        continue;
+                    EXPECT_FALSE(tip.intersects(otherBox)) << other.item->objectName().toStdString();
+                }
+                if (testing::Test::HasFailure())
+                    window->screenshot(
+                        QString("tip-%1-%2").arg(device.size.width()).arg(button.item->objectName()));
+                window->moveTo({1, 1});
+                EXPECT_FALSE(window->shows("tip"));
+            }
+        }
+    }
+    EXPECT_THAT(named, testing::IsSupersetOf({"badgeInfo_sendBtn", "myBook_series_backtoMybookBtn",
+                                              "breloweb_backBtn", "library_homeBtn", "badgeInfo_closeBtn",
+                                              "record_closeBtn", "HdClose_closeBtn", "breloweb_closeBtn",
+                                              "thumb_chkBox"}));
+}
+
+// The tab of the page shown keeps its look while the pointer that chose it still rests on it.
+TEST_F(Buttons, AFooterTabThatWasClickedLooksSelectedUnderThePointer)
+{
+    launch(phone);
+    openWindow();
+    logIn();
+    select("FtMyBookBtn");
+    for (const QString tab : {"Library", "Setting"}) {
+        SCOPED_TRACE(tab.toStdString());
+        window->click("Ft" + tab + "Btn");
+        emit online().complete();
+        window->moveTo(window->box("Ft" + tab + "Btn").center());
+        EXPECT_EQ(window->find("Ft" + tab + "Btn")->property("skinState"), "overAndSelected");
+        EXPECT_TRUE(window->shows("icon_Ft_" + tab + "_selected"));
+        EXPECT_FALSE(window->shows("icon_Ft_" + tab + "_up"));
     }
 }

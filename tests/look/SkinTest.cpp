@@ -35,7 +35,7 @@ TEST(SkinTest, TogglesAndCheckBoxesShowThePictureOfTheirState)
         {"down", 1, true, "thumb_checkUp.png"},
         {"disabled", 0.5, false, "thumb_checkUp.png"},
         {"upAndSelected", 1, true, "thumb_checkSelected.png"},
-        {"overAndSelected", 1, false, "thumb_checkSelected.png"},
+        {"overAndSelected", 1, true, "thumb_checkSelected.png"}, // the selected look wins over hover
         {"downAndSelected", 1, false, "thumb_checkSelected.png"},
         {"disabledAndSelected", 0.5, false, "thumb_checkSelected.png"},
     };

@@ -9,6 +9,7 @@
 Stage::Stage(const LayoutMetrics &metrics, QSize size) : WindowDriver(m_view)
 {
     Metrics::provide(*m_view.engine(), metrics);
+    Tip::provide(*m_view.engine(), tip);
     m_view.engine()->addImportPath("qrc:/");
     popups.setObjectName("popups");
     expose(popups);

@@ -2,6 +2,7 @@
 
 #include "components/LayoutMetrics.h"
 #include "components/PopupManager.h"
+#include "components/Tip.h"
 #include "support/ManualClock.h"
 #include "support/WindowDriver.h"
 
@@ -17,6 +18,7 @@ class StageParts
 public:
     ManualClock clock;
     PopupManager popups{clock};
+    Tip tip{clock};
 
 protected:
     QQuickView m_view;

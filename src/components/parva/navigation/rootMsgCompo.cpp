@@ -14,11 +14,12 @@ void rootMsgCompo::openLoading(const QString &title, const QString &pageId)
     openBusy("Loading ...", "CANCEL");
 }
 
-void rootMsgCompo::alertWinCancelBtn_clickHandler(const QString &label)
+void rootMsgCompo::alertWinCancelBtn_clickHandler(const QString &)
 {
-    if (label != "OK" && label != "CANCEL")
+    const Role role = buttonRole();
+    if (role == Role::Waits)
         return;
     closeLater(); // first, because the return page may open the popup for a load of its own
-    if (label == "CANCEL")
+    if (role == Role::Cancels)
         m_app.router().rootPageSelect(m_loadingPage);
 }

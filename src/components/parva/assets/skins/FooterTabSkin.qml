@@ -9,7 +9,8 @@ ToggleSkin {
     // The holders and their files are named icon_Ft_<icon>_up and icon_Ft_<icon>_selected.
     required property string icon
     required property string caption
-    readonly property bool showsSelected: currentState === "upAndSelected" || currentState === "down"
+    // The tab of the page shown keeps its look under the pointer; a tab that is pressed takes the other look.
+    readonly property bool showsSelected: currentState === "upAndSelected" || currentState === "overAndSelected" || currentState === "down"
     readonly property real pictureScale: Metrics.setFtButtonHeight / Metrics.originalSwfIconHeight
     readonly property int side: Math.round(Metrics.originalSwfIconHeight * pictureScale)
     readonly property bool tall: side / 3 > Theme.captionSize

@@ -11,6 +11,7 @@ ButtonSkin {
     property real designHeight: 0
     readonly property real pictureScale: designHeight > 0 ? Metrics.setHdButtonHeight / designHeight : 1
 
+    showsOnlyPicture: true
     implicitWidth: Math.max(Theme.touchSize, holder.width + Theme.margin)
     implicitHeight: headerButtonHeight
 

@@ -3,6 +3,7 @@ import Brelo
 ToggleSkin {
     id: skin
     objectName: "CustomCheckBoxSkin"
+    showsOnlyPicture: true
     implicitWidth: Theme.touchSize
     implicitHeight: Theme.touchSize
 

@@ -10,6 +10,7 @@ ButtonSkin {
     property alias fillColor: fill.color
     property alias labelColor: labelDisplay.color
 
+    showsOnlyPicture: !labelDisplay.visible
     implicitWidth: Math.max(Theme.touchSize, face.width + Theme.gap * (fill.color.a > 0 && labelDisplay.visible ? 3 : 2))
     implicitHeight: headerButtonHeight
 
