@@ -1,6 +1,7 @@
 #include "shell/UrlSchemeHandler.h"
 
 #include "components/AppRoot.h"
+#include "components/parva/AllScreens.h"
 #include "components/parva/navigation/PageRouter.h"
 #include "platform/Addresses.h"
 #include "platform/AppDescriptor.h"
@@ -116,13 +117,15 @@ std::optional<QString> UrlSchemeHandler::pageAddress(const QVariantMap &paramete
 void UrlSchemeHandler::downloadEpub(const QVariantMap &invokeParams)
 {
     SharedData::setQueryParams(invokeParams);
+    // Any page can open the scheme, and a book's pages are this server's own.
+    m_app.screens().mybook().askBeforeNextDownload();
     m_app.router().pageSelect("FtMyBookBtnUnDisp");
 }
 
 void UrlSchemeHandler::navigateURLFunc(const QVariantMap &invokeParams)
 {
     if (const QString address = invokeParams.value("scheme").toString(); !address.isEmpty())
-        m_app.urlOpener().open(address);
+        m_app.urlOpener().openForPage(address);
 }
 
 void UrlSchemeHandler::setOnlineSwvURL(const QVariantMap &invokeParams)
