@@ -114,7 +114,10 @@ TEST_F(SchemeDownload, AnArchiveOfAnotherSiteWaitsForTheLearnersYesAndNoChangesN
         EXPECT_TRUE(row("moon").isEmpty());
     }
 
+    open(other, "moon");
     open(other, "night");
+    EXPECT_EQ(window->findAll("download_alertMsg").size(), 1) << "the latest question stands alone";
+    EXPECT_THAT(window->textOf("download_alertText"), HasText("The Night Sky"));
     answer("yesBtn");
     EXPECT_TRUE(downloadPopupOpen());
     finishDownload();

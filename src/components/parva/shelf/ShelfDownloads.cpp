@@ -48,6 +48,8 @@ void ShelfDownloads::requestOnceAllowed(const QVariant &bookRecord)
     const auto asked = question(bookRecord.toMap());
     if (!asked)
         return request(bookRecord);
+    // Only the latest question stands, so that a page that asks again and again gets one answer.
+    closeQuestions();
     ConfirmPopup *popup =
         ConfirmPopup::ask(this, m_popups, "download", *asked, [this, bookRecord] { request(bookRecord); });
     popup->cancelBtn.setText("No");
@@ -70,6 +72,12 @@ std::optional<QString> ShelfDownloads::question(const QVariantMap &bookRecord)
     return text;
 }
 
+void ShelfDownloads::closeQuestions()
+{
+    for (ConfirmPopup *asked : findChildren<ConfirmPopup *>(Qt::FindDirectChildrenOnly))
+        asked->close();
+}
+
 void ShelfDownloads::rollBack()
 {
     if (!m_popup.wasEverOpened())
@@ -81,8 +89,7 @@ void ShelfDownloads::rollBack()
 
 void ShelfDownloads::endAll()
 {
-    for (ConfirmPopup *asked : findChildren<ConfirmPopup *>(Qt::FindDirectChildrenOnly))
-        asked->close();
+    closeQuestions();
     m_delays = std::make_unique<QObject>();
     m_queue.endAll();
     m_unfinished = 0;

@@ -38,6 +38,7 @@ private:
     /// Nothing when the archive's address needs no yes: one on a configured site, or one that downloads
     /// nothing and says so in the popup.
     static std::optional<QString> question(const QVariantMap &bookRecord);
+    void closeQuestions();
     void mybook_download_progressHandler2();
     void mybook_download_completeHandler();
     void report(const QString &text, const QString &label);
