@@ -35,6 +35,10 @@ bool leadsToThisDevice(const QString &address)
     QString host = url.host();
     if (hostedSchemes.contains(url.scheme()) && host.isEmpty())
         return true;
+    // An address inside another, as in view-source:http://…, which a browser would load.
+    if (const QString inner = url.toString(QUrl::RemoveScheme);
+        host.isEmpty() && !QUrl(inner).scheme().isEmpty())
+        return leadsToThisDevice(inner);
     if (host.endsWith('.'))
         host.chop(1);
     if (host == u"localhost" || host.endsWith(u".localhost"))

@@ -19,7 +19,7 @@ bool mayOpenForPage(const QString &address);
 /// Whether the address leads to this device, however its host is spelled: the loopback range, an address
 /// that the system takes for any of its own (0.0.0.0, [::]), localhost and the names under it, with or
 /// without a final dot; also a web address without a host, in which a browser takes what follows the
-/// scheme for the host.
+/// scheme for the host, and such an address inside another (view-source:http://…).
 bool leadsToThisDevice(const QString &address);
 
 /// Scheme, host and port as a page sees them in `location.origin`; empty for anything but a web address.

@@ -109,14 +109,17 @@ TEST(Addresses, APageHasNoAddressOfThisDeviceOpenedHoweverItIsSpelled)
                                 "https:\\\\127.0.0.1/",
                                 "ws://localhost/",
                                 "ftp://127.0.0.1/",
-                                "other-app://127.0.0.1/x"}) {
+                                "other-app://127.0.0.1/x",
+                                "view-source:http://127.0.0.1:8081/setCognitoInfo",
+                                "view-source:view-source:http:localhost/"}) {
         EXPECT_TRUE(Address::leadsToThisDevice(QString::fromUtf8(address))) << address;
         EXPECT_FALSE(Address::mayOpenForPage(QString::fromUtf8(address))) << address;
     }
     for (const char *address :
          {"https://a.example/x?y=http://127.0.0.1/", "http://127.0.0.1.example/", "http://localhost.example/",
           "http://128.0.0.1/", "http://[2001:db8::1]/", "http://127.0.0.1%2f@a.example/",
-          "mailto:a@example.org", "other-app:127.0.0.1", "tel:+1271"}) {
+          "mailto:a@example.org", "mailto:a@127.0.0.1", "other-app:127.0.0.1", "tel:+1271",
+          "view-source:https://a.example/"}) {
         EXPECT_FALSE(Address::leadsToThisDevice(QString::fromUtf8(address))) << address;
         EXPECT_TRUE(Address::mayOpenForPage(QString::fromUtf8(address))) << address;
     }
