@@ -1,6 +1,7 @@
 #include "shell/UrlSchemeHandler.h"
 
 #include "components/AppRoot.h"
+#include "components/PopupManager.h"
 #include "components/parva/AllScreens.h"
 #include "components/parva/navigation/PageRouter.h"
 #include "platform/Addresses.h"
@@ -86,6 +87,12 @@ bool UrlSchemeHandler::onLinkFollowed(const QString &location)
 {
     if (!location.startsWith(AppDescriptor::urlScheme))
         return false;
+    // The learner cannot have followed a link of a page out of sight, which runs on, and asks on, while the
+    // shelf or another screen is in front.
+    if (!m_app.popups().buried()) {
+        shellLog().warn("Dropped a link of the URL scheme from a page out of sight");
+        return true;
+    }
     // The engine takes the method for a host name and lower-cases it.
     QString url = location;
     for (const Method &method : methods) {

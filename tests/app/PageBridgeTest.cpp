@@ -204,9 +204,17 @@ TEST_F(UrlScheme, WaitsForTheFirstPageAndDropsARepeat)
     EXPECT_TRUE(lifecycle.exited);
 }
 
-TEST_F(UrlScheme, ALinkInAPageShowsItsAddressInEitherView)
+TEST_F(UrlScheme, ALinkInAPageInSightShowsItsAddressInEitherView)
 {
     launch();
+    const LogCapture log;
+    select("FtMyBookBtn");
+    EXPECT_TRUE(online().navigate("rezazizerer://setonlineswvurl?scheme=http://library.test/Page"));
+    EXPECT_THAT(shown(), ElementsAre("brelo_mybook")) << "a page out of sight, which no one clicked";
+    EXPECT_THAT(log.text(), HasText("Dropped a link of the URL scheme from a page out of sight"));
+
+    select("FtLibraryBtn");
+    emit online().complete();
     EXPECT_TRUE(online().navigate("rezazizerer://setonlineswvurl?scheme=http://library.test/Page"));
     emit online().complete();
     emit online().complete();
