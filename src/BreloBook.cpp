@@ -41,7 +41,7 @@ LayoutMetrics BreloBook::application1_preinitializeHandler()
 
 void BreloBook::openOutside(const QString &address)
 {
-    m_platform.urlOpener.open(address);
+    m_platform.urlOpener.openForPage(address);
 }
 
 void BreloBook::swvEventTestLog()

@@ -10,11 +10,12 @@ ConfirmPopup::ConfirmPopup(QObject *owner, PopupManager &manager, const QString 
     yesBtn.onClick(this, &Popup::close);
 }
 
-void ConfirmPopup::ask(QObject *owner, PopupManager &manager, const QString &kind, const QString &question,
-                       const std::function<void()> &onYes)
+ConfirmPopup *ConfirmPopup::ask(QObject *owner, PopupManager &manager, const QString &kind,
+                                const QString &question, const std::function<void()> &onYes)
 {
     auto *popup = new ConfirmPopup(owner, manager, kind);
     popup->alertText.setText(question);
     popup->yesBtn.onClick(owner, onYes);
     popup->open();
+    return popup;
 }

@@ -16,8 +16,8 @@ class ConfirmPopup : public Popup
 public:
     /// The popup's objectName is `kind` followed by "_alertMsg", and its window and text are named alike.
     /// `onYes` runs once the popup has closed.
-    static void ask(QObject *owner, PopupManager &manager, const QString &kind, const QString &question,
-                    const std::function<void()> &onYes);
+    static ConfirmPopup *ask(QObject *owner, PopupManager &manager, const QString &kind,
+                             const QString &question, const std::function<void()> &onYes);
 
     /// Yes deletes or resets, so a stray Return must not answer it.
     Control *firstFocus() override { return &cancelBtn; }

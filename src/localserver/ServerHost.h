@@ -13,7 +13,7 @@ public:
     virtual void callOnlinePage(const QString &call) = 0;
     /// The whole address that the offline web view shows.
     virtual QString readerLocation() const = 0;
-    /// Hands an address to the operating system, unless it is one that may not be opened.
+    /// Hands an address that a page asked for to the operating system, unless a page may not have it opened.
     virtual void openOutside(const QString &address) = 0;
 
     /// Hands the local history rows to the sync page.

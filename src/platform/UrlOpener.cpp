@@ -5,7 +5,17 @@
 
 void UrlOpener::open(const QString &address)
 {
-    if (Address::mayOpenOutside(address))
+    openIf(Address::mayOpenOutside(address), address);
+}
+
+void UrlOpener::openForPage(const QString &address)
+{
+    openIf(Address::mayOpenForPage(address), address);
+}
+
+void UrlOpener::openIf(bool allowed, const QString &address)
+{
+    if (allowed)
         handOver(address);
     else
         Logger::plain().warn("Refused to open", Address::withoutQuery(address));

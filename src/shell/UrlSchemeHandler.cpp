@@ -1,6 +1,8 @@
 #include "shell/UrlSchemeHandler.h"
 
 #include "components/AppRoot.h"
+#include "components/PopupManager.h"
+#include "components/parva/AllScreens.h"
 #include "components/parva/navigation/PageRouter.h"
 #include "platform/Addresses.h"
 #include "platform/AppDescriptor.h"
@@ -85,6 +87,12 @@ bool UrlSchemeHandler::onLinkFollowed(const QString &location)
 {
     if (!location.startsWith(AppDescriptor::urlScheme))
         return false;
+    // The learner cannot have followed a link of a page out of sight, which runs on, and asks on, while the
+    // shelf or another screen is in front.
+    if (!m_app.popups().buried()) {
+        shellLog().warn("Dropped a link of the URL scheme from a page out of sight");
+        return true;
+    }
     // The engine takes the method for a host name and lower-cases it.
     QString url = location;
     for (const Method &method : methods) {
@@ -116,13 +124,15 @@ std::optional<QString> UrlSchemeHandler::pageAddress(const QVariantMap &paramete
 void UrlSchemeHandler::downloadEpub(const QVariantMap &invokeParams)
 {
     SharedData::setQueryParams(invokeParams);
+    // Any page can open the scheme, and a book's pages are this server's own.
+    m_app.screens().mybook().askBeforeNextDownload();
     m_app.router().pageSelect("FtMyBookBtnUnDisp");
 }
 
 void UrlSchemeHandler::navigateURLFunc(const QVariantMap &invokeParams)
 {
     if (const QString address = invokeParams.value("scheme").toString(); !address.isEmpty())
-        m_app.urlOpener().open(address);
+        m_app.urlOpener().openForPage(address);
 }
 
 void UrlSchemeHandler::setOnlineSwvURL(const QVariantMap &invokeParams)

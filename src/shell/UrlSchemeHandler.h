@@ -21,7 +21,7 @@ public:
     void onInvokeEvent(const QString &url);
     void begin();
 
-    /// Performs a link that was followed inside a web view; false when it is not of the scheme.
+    /// Performs a link that was followed inside a web view in sight; false when it is not of the scheme.
     bool onLinkFollowed(const QString &location);
 
     /// Whether any invocation has been handled since the start.

@@ -204,9 +204,17 @@ TEST_F(UrlScheme, WaitsForTheFirstPageAndDropsARepeat)
     EXPECT_TRUE(lifecycle.exited);
 }
 
-TEST_F(UrlScheme, ALinkInAPageShowsItsAddressInEitherView)
+TEST_F(UrlScheme, ALinkInAPageInSightShowsItsAddressInEitherView)
 {
     launch();
+    const LogCapture log;
+    select("FtMyBookBtn");
+    EXPECT_TRUE(online().navigate("rezazizerer://setonlineswvurl?scheme=http://library.test/Page"));
+    EXPECT_THAT(shown(), ElementsAre("brelo_mybook")) << "a page out of sight, which no one clicked";
+    EXPECT_THAT(log.text(), HasText("Dropped a link of the URL scheme from a page out of sight"));
+
+    select("FtLibraryBtn");
+    emit online().complete();
     EXPECT_TRUE(online().navigate("rezazizerer://setonlineswvurl?scheme=http://library.test/Page"));
     emit online().complete();
     emit online().complete();
@@ -231,4 +239,31 @@ TEST_F(UrlScheme, APageThatCoversAnOpenPopupCanBeClosed)
     window->click("HdClose_closeBtn");
     EXPECT_THAT(shown(), ElementsAre("brelo_setting"));
     EXPECT_TRUE(window->shows("yesBtn") && app->popups().blocking()) << "the question is still open";
+}
+
+TEST_F(UrlScheme, NeitherTheSchemeNorTheApiHandsTheSystemAnAddressOfThisDevice)
+{
+    launch();
+    const QString port = QString::number(app->server().port());
+    const QString refused[] = {"http://127.0.0.1:" + port + "/setCognitoInfo?%7B%7D",
+                               "http://2130706433:" + port + "/setCognitoInfo",
+                               "http://localhost.:" + port + "/",
+                               "http://[::ffff:127.0.0.1]:" + port + "/",
+                               "http:127.0.0.1:" + port + "/setCognitoInfo",
+                               "http://127.0.0.1:631/",
+                               "file:///etc/passwd"};
+    const QString opened[] = {"https://a.example/x?to=http://127.0.0.1/", "mailto:a@example.org"};
+    // The API's reply comes before the address is handed over, so the last one marks the end.
+    const auto askBoth = [&](const QString &address) {
+        emit lifecycle.invoked("rezazizerer://navigateURLFunc?scheme=" + QUrl::toPercentEncoding(address));
+        const QJsonObject argument{{"scheme", address}};
+        const QByteArray json = QJsonDocument(argument).toJson(QJsonDocument::Compact);
+        request("/callUrlScheme?{" + QUrl::toPercentEncoding(json.sliced(1)));
+    };
+    for (const QString &address : refused)
+        askBoth(address);
+    for (const QString &address : opened)
+        askBoth(address);
+    ASSERT_TRUE(waitFor([&] { return urlOpener.opened.size() >= 4; }));
+    EXPECT_THAT(urlOpener.opened, ElementsAre(opened[0], opened[0], opened[1], opened[1]));
 }

@@ -3,6 +3,7 @@
 #include "platform/TextCodecs.h"
 #include "shell/ServerControl.h"
 #include "store/SharedData.h"
+#include "store/SqliteBrelo.h"
 #include "support/Contrast.h"
 #include "support/LogCapture.h"
 #include "support/TestWebServer.h"
@@ -144,4 +145,51 @@ TEST_F(Journey, ALoadThatOvertakesTheBlankPageReportsItsOwnEnd)
         await("the load to end", [&] { return !end.isEmpty(); });
         EXPECT_EQ(end, "error");
     }
+}
+
+TEST_F(Journey, AForeignPagesSchemeLinksAskBeforeAnInstallAndOpenNothingOfThisDevice)
+{
+    RealApp brelo(device("android"));
+    brelo.window.click("login_laterBtn");
+    brelo.download("night-sky");
+
+    const QString api = "http://127.0.0.1:" + QString::number(brelo.app.server().port());
+    TestWebServer elsewhere;
+    const QString archive = elsewhere.address("/night-sky.epub");
+    const auto link = [](const char *id, const QString &url) {
+        return QString("<p><a id=%1 href='rezazizerer://%2'>%1</a>").arg(id, url).toUtf8();
+    };
+    const QString page = elsewhere.serve(
+        "/page.html", {.body = link("install", "downloadEpub?contentID=night-sky&downloadPath=" +
+                                                   QUrl::toPercentEncoding(archive)) +
+                               link("api", "navigateURLFunc?scheme=" +
+                                               QUrl::toPercentEncoding(api + "/setCognitoInfo?%7B%7D")) +
+                               link("decimal", "navigateURLFunc?scheme=" +
+                                                   QUrl::toPercentEncoding("http://2130706433:1/")) +
+                               link("web", "navigateURLFunc?scheme=https%3A%2F%2Fa.example%2F"),
+                       .headers = "Content-Type: text/html\r\n"});
+    const auto showPage = [&] {
+        SharedData::setBreloWebPage(page);
+        brelo.app.router().pageSelect("FtLoginScreenOL");
+        brelo.site.awaitElement("#install");
+    };
+
+    showPage();
+    brelo.site.click("#install");
+    brelo.awaitShown("download_alertMsg");
+    EXPECT_THAT(brelo.window.textOf("download_alertText"),
+                HasText("It would replace \u201cThe Night Sky\u201d on your shelf."));
+    brelo.window.screenshot("scheme-download-foreign");
+    brelo.window.click("cancelBtn");
+    await("the question to close", [&] { return !brelo.window.shows("download_alertMsg"); });
+    EXPECT_THAT(elsewhere.requests(), testing::Not(testing::Contains("/night-sky.epub")));
+    EXPECT_EQ(SqliteBrelo::getInstance().getHistoryByContentID("night-sky").value(0).value("downloadPath"),
+              addresses.library + "/courses/night-sky/night-sky.epub");
+
+    for (const char *id : {"#api", "#decimal", "#web"}) {
+        showPage();
+        brelo.site.click(id);
+    }
+    await("the web address", [&] { return !brelo.urlOpener.opened.isEmpty(); });
+    EXPECT_THAT(brelo.urlOpener.opened, testing::ElementsAre("https://a.example/"));
 }

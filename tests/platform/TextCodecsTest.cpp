@@ -77,6 +77,66 @@ TEST(Addresses, OnlySafeSchemesPass)
     EXPECT_EQ(Address::origin("http://a.example:81@b.example:82/"), "http://b.example:82");
 }
 
+TEST(Addresses, APageHasNoAddressOfThisDeviceOpenedHoweverItIsSpelled)
+{
+    // What a browser would take for this device, in the spellings that it reads.
+    for (const char *address : {"http://127.0.0.1:8081/setCognitoInfo?x",
+                                "https://127.0.0.1/",
+                                "http://127.8.9.10:631/",
+                                "http://2130706433/",
+                                "http://0x7f000001/",
+                                "http://0x7f.1/",
+                                "http://017700000001/",
+                                "http://0177.0.0.1/",
+                                "http://127.1/",
+                                "http://127.0.0.1./",
+                                "http://%31%32%37.0.0.1/",
+                                "http://\uff11\uff12\uff17\u3002\uff10.0.1/",
+                                "HTTP://LOCALHOST:8081/",
+                                "http://localhost./",
+                                "http://a.localhost/",
+                                "http://\uff4c\uff4f\uff43\uff41\uff4c\uff48\uff4f\uff53\uff54/",
+                                "http://u@[::1]:8081/",
+                                "http://[0:0:0:0:0:0:0:1]/",
+                                "http://[::ffff:127.0.0.1]/",
+                                "http://[::ffff:7f00:1]/",
+                                "http://0.0.0.0:8081/",
+                                "http://0/",
+                                "http://[::]/",
+                                "http:127.0.0.1:8081/x",
+                                "http:/127.0.0.1/",
+                                "http:///127.0.0.1/",
+                                "https:\\\\127.0.0.1/",
+                                "ws://localhost/",
+                                "ftp://127.0.0.1/",
+                                "other-app://127.0.0.1/x",
+                                "view-source:http://127.0.0.1:8081/setCognitoInfo",
+                                "view-source:view-source:http:localhost/"}) {
+        EXPECT_TRUE(Address::leadsToThisDevice(QString::fromUtf8(address))) << address;
+        EXPECT_FALSE(Address::mayOpenForPage(QString::fromUtf8(address))) << address;
+    }
+    for (const char *address :
+         {"https://a.example/x?y=http://127.0.0.1/", "http://127.0.0.1.example/", "http://localhost.example/",
+          "http://128.0.0.1/", "http://[2001:db8::1]/", "http://127.0.0.1%2f@a.example/",
+          "mailto:a@example.org", "mailto:a@127.0.0.1", "other-app:127.0.0.1", "tel:+1271",
+          "view-source:https://a.example/"}) {
+        EXPECT_FALSE(Address::leadsToThisDevice(QString::fromUtf8(address))) << address;
+        EXPECT_TRUE(Address::mayOpenForPage(QString::fromUtf8(address))) << address;
+    }
+    for (const char *address : {"file:///etc/passwd", "javascript:alert(1)", "/bin/sh", "http://a b/"})
+        EXPECT_FALSE(Address::mayOpenForPage(address)) << address;
+    EXPECT_TRUE(Address::mayOpenOutside("http://127.0.0.1:8081/mainreader/"))
+        << "the reader, by the application";
+}
+
+TEST(Addresses, AHostIsShownWithoutUserInfoAndInAscii)
+{
+    EXPECT_EQ(Address::hostAndPort("http://library.example@evil.example:8080/x.epub"), "evil.example:8080");
+    EXPECT_EQ(Address::hostAndPort("https://EVIL.example:443/x"), "evil.example");
+    EXPECT_EQ(Address::hostAndPort(QString::fromUtf8("http://libr\u0430ry.example/x")),
+              "xn--librry-6nf.example");
+}
+
 TEST(Addresses, OnlyTheLoopbackNamesAreLoopbackHosts)
 {
     for (const char *host :

@@ -18,7 +18,7 @@ RealApp::RealApp(const LaunchOptions &options)
                           .webViews = m_webViews,
                           .lifecycle = m_lifecycle,
                           .clipboard = m_clipboard,
-                          .urlOpener = m_urlOpener,
+                          .urlOpener = urlOpener,
                           .keyStore = m_keyStore};
       }())
 {

@@ -41,7 +41,12 @@ private:
     EngineWebViewFactory m_webViews;
     FakeLifecycle m_lifecycle;
     FakeClipboard m_clipboard;
-    FakeUrlOpener m_urlOpener;
+
+public:
+    /// What the system was asked to open.
+    FakeUrlOpener urlOpener;
+
+private:
     FakeKeyStore m_keyStore;
 
 public:

@@ -1,11 +1,28 @@
 #include "components/parva/shelf/ShelfDownloads.h"
 
 #include "components/AppRoot.h"
+#include "components/ConfirmPopup.h"
 #include "components/parva/shelf/mybook_alertMsg.h"
+#include "platform/Addresses.h"
+#include "platform/TextCodecs.h"
+#include "store/BreloData.h"
 #include "store/SharedData.h"
+#include "store/SqliteBrelo.h"
+
+namespace {
+
+/// A title from outside, cut short enough to leave the question in sight.
+QString shortTitle(const QString &title)
+{
+    constexpr qsizetype longest = 60;
+    return title.size() > longest ? title.left(longest - 1).trimmed() + u'\u2026' : title;
+}
+
+} // namespace
 
 ShelfDownloads::ShelfDownloads(AppRoot &app, mybook_alertMsg &popup)
-    : m_clock(app.clock()), m_popup(popup), m_queue(app.storage(), app.http(), app.clock())
+    : m_clock(app.clock()), m_popups(app.popups()), m_popup(popup),
+      m_queue(app.storage(), app.http(), app.clock())
 {
     connect(&m_queue, &DownloadQueue::progressed, this,
             [this](const QString &text) { report(text, "CANCEL"); });
@@ -26,6 +43,41 @@ void ShelfDownloads::request(const QVariant &bookRecord)
     m_clock.after(startDelay, m_delays.get(), [this, bookRecord] { epubDownloadAndZip(bookRecord); });
 }
 
+void ShelfDownloads::requestOnceAllowed(const QVariant &bookRecord)
+{
+    const auto asked = question(bookRecord.toMap());
+    if (!asked)
+        return request(bookRecord);
+    // Only the latest question stands, so that a page that asks again and again gets one answer.
+    closeQuestions();
+    ConfirmPopup *popup =
+        ConfirmPopup::ask(this, m_popups, "download", *asked, [this, bookRecord] { request(bookRecord); });
+    popup->cancelBtn.setText("No");
+}
+
+std::optional<QString> ShelfDownloads::question(const QVariantMap &bookRecord)
+{
+    const QString address = Text::asText(bookRecord.value("downloadPath"));
+    if (!Address::isWeb(address) || BreloData::sites().holdPage(address))
+        return std::nullopt;
+    QString text =
+        "Install a book from " + Address::hostAndPort(address) + "? Brelo does not know this site.";
+    const Rows listed =
+        SqliteBrelo::getInstance().getHistoryByContentID(Text::asText(bookRecord.value("contentID")));
+    if (!listed.isEmpty()) {
+        const QString title = Text::asText(listed.first().value("TitleName")).simplified();
+        text += title.isEmpty() ? " It would replace a book on your shelf."
+                                : " It would replace \u201c" + shortTitle(title) + "\u201d on your shelf.";
+    }
+    return text;
+}
+
+void ShelfDownloads::closeQuestions()
+{
+    for (ConfirmPopup *asked : findChildren<ConfirmPopup *>(Qt::FindDirectChildrenOnly))
+        asked->close();
+}
+
 void ShelfDownloads::rollBack()
 {
     if (!m_popup.wasEverOpened())
@@ -37,6 +89,7 @@ void ShelfDownloads::rollBack()
 
 void ShelfDownloads::endAll()
 {
+    closeQuestions();
     m_delays = std::make_unique<QObject>();
     m_queue.endAll();
     m_unfinished = 0;

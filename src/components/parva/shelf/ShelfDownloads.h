@@ -3,6 +3,7 @@
 #include "store/DownloadQueue.h"
 
 class AppRoot;
+class PopupManager;
 class mybook_alertMsg;
 
 /// Runs the downloads under the shelf's popup. The popup speaks only of the latest request: an earlier one
@@ -18,6 +19,10 @@ public:
 
     /// Opens the popup; the download starts after the delay, or when its turn comes.
     void request(const QVariant &bookRecord);
+    /// The same for a request that any page may have made. An archive that is not on a configured site is
+    /// downloaded only after the learner's yes to a question that names its host, and tells when it would
+    /// replace a book on the shelf; No leaves everything as it was.
+    void requestOnceAllowed(const QVariant &bookRecord);
     /// Ends the unfinished download, removes what it wrote and closes the popup. The requests that wait their
     /// turn go on after `resume`.
     void rollBack();
@@ -30,6 +35,10 @@ signals:
 
 private:
     void epubDownloadAndZip(const QVariant &bookRecord);
+    /// Nothing when the archive's address needs no yes: one on a configured site, or one that downloads
+    /// nothing and says so in the popup.
+    static std::optional<QString> question(const QVariantMap &bookRecord);
+    void closeQuestions();
     void mybook_download_progressHandler2();
     void mybook_download_completeHandler();
     void report(const QString &text, const QString &label);
@@ -37,6 +46,7 @@ private:
     bool latestIsRunning() const { return m_unfinished == 1; }
 
     Clock &m_clock;
+    PopupManager &m_popups;
     mybook_alertMsg &m_popup;
     DownloadQueue m_queue;
     /// The start delays last for as long as this does.

@@ -47,7 +47,10 @@ void brelo_mybook::dispHistoryList()
 
 void brelo_mybook::mybook_download_progressHandler()
 {
-    m_downloads.request(SharedData::getQueryParams());
+    if (std::exchange(m_askBeforeDownload, false))
+        m_downloads.requestOnceAllowed(SharedData::getQueryParams());
+    else
+        m_downloads.request(SharedData::getQueryParams());
     setVisible(true);
 }
 

@@ -49,6 +49,9 @@ public:
 
     /// Opens the download popup; the download of the shared book record starts a moment later.
     void mybook_download_progressHandler();
+    /// Makes the next download one that any page may have asked for, as through the URL scheme: an archive
+    /// that is not on a configured site waits for the learner's yes.
+    void askBeforeNextDownload() { m_askBeforeDownload = true; }
     /// Deactivation: undoes an unfinished download and closes its popup. Those that wait their turn go on at
     /// the activation.
     void rollBackDownload() { m_downloads.rollBack(); }
@@ -78,4 +81,5 @@ private:
     void showEdited(bool saved, const QString &failure);
 
     ShelfDownloads m_downloads{m_app, mybook_DownlodDialog};
+    bool m_askBeforeDownload = false;
 };
