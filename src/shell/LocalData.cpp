@@ -6,6 +6,7 @@
 #include "shell/CloudSync.h"
 #include "shell/ShellLog.h"
 #include "shell/WebViewManager.h"
+#include "store/BookFiles.h"
 #include "store/LoginType.h"
 #include "store/SharedData.h"
 #include "store/SqliteBrelo.h"
@@ -15,6 +16,8 @@ namespace {
 
 /// Time for the logout page, and for the web engine, which saves a change to its cookies up to 30 s later.
 constexpr auto resetSettlingTime = 45s;
+
+const QString resetFailure = "The local data could not be removed. Please try again.";
 
 [[noreturn]] void failFirstRun(const QString &problem)
 {
@@ -39,26 +42,42 @@ void LocalData::initDataAll()
 void LocalData::reinitializeAll()
 {
     Screens &screens = m_app.screens();
+    const StorageLayout &storage = m_app.storage();
     SqliteBrelo &db = SqliteBrelo::getInstance();
-    Control &progress = screens.setting().logoutDeleteMsg.alertText;
+    StatusPopup &progress = screens.setting().logoutDeleteMsg;
 
-    // Nothing that is under way may write the last learner's data afterwards.
+    progress.alertText.setText("Database Initializing");
+    const QString loginType = db.getSettingLoginType();
+    // The mark is on the disk before a row goes, so that the next start finishes what a kill cuts short. It
+    // holds the date that the new setting row gets, by which that start tells whether the wipe committed.
+    const QString resetDate = Text::getDateString();
+    const auto earlierMark = Files::read(storage.resetMark());
+    const auto failed = [&] {
+        progress.showFailed(resetFailure, "CANCEL");
+        progress.open();
+    };
+    if (!Files::write(storage.resetMark(), resetDate.toUtf8()))
+        return failed();
+    if (!wipeRows(resetDate)) {
+        // Nothing has changed. The mark of an earlier reset, whose cookies may not have settled, stays.
+        if (!(earlierMark ? Files::write(storage.resetMark(), *earlierMark)
+                          : QFile::remove(storage.resetMark())))
+            shellLog().warn("The mark of a reset that failed could not be taken back");
+        return failed();
+    }
+    // Nothing that is under way may write the last learner's data afterwards. Until now nothing else ran.
     screens.mybook().endDownloads();
     screens.badgeInfo().endBakingRuns();
     m_sync.reset();
-
-    Files::write(m_app.storage().resetMark(), "");
+    m_loginType = loginType;
     m_resetSettling.start(resetSettlingTime, [this] { QFile::remove(m_app.storage().resetMark()); });
-
-    progress.setText("Database Initializing");
-    m_loginType = db.getSettingLoginType();
-    db.removeAllTableData();
+    db.forgetRemovedRows();
     m_webViews.flushAndForget();
 
-    progress.setText("Remove local books");
+    progress.alertText.setText("Remove local books");
     removeLearnerFiles();
 
-    progress.setText("Starting new process");
+    progress.alertText.setText("Starting new process");
     initRows();
     // A download or a sync would otherwise show the next learner the tiles of the last.
     screens.mybook().showIcon();
@@ -69,21 +88,50 @@ void LocalData::reinitializeAll()
 void LocalData::finishInterruptedReset()
 {
     const StorageLayout &storage = m_app.storage();
-    if (!QFileInfo::exists(storage.resetMark()))
+    const auto mark = Files::read(storage.resetMark());
+    if (!mark)
         return;
+    // An empty mark is of an earlier version, which wrote it before the wipe and never said how that ended.
+    if (const QString resetDate = QString::fromUtf8(*mark); !resetDate.isEmpty()) {
+        const std::optional<bool> wiped = areRowsWiped(resetDate);
+        if (!wiped || (!*wiped && !wipeRows(resetDate))) {
+            shellLog().warn("A reset that was cut short cannot be finished yet");
+            return;
+        }
+    }
     SqliteBrelo &db = SqliteBrelo::getInstance();
     db.forgetRemovedRows();
-    // With rows, either the reset had not begun or the books are the next learner's.
+    // With rows, the books are the next learner's.
     if (db.getSyncHistoryAll().isNull())
         removeLearnerFiles();
     if (QDir(storage.webProfile()).removeRecursively())
         QFile::remove(storage.resetMark());
 }
 
-/// The books, and the baked badges, which name the learner. The badge pictures stay.
+/// Every row goes and the two single rows are made again, in one transaction; the setting row is dated by
+/// the reset.
+bool LocalData::wipeRows(const QString &resetDate)
+{
+    SqliteBrelo &db = SqliteBrelo::getInstance();
+    return db.transaction(
+        [&] { return db.removeAllTableData() && db.initSettingAll(resetDate) && db.initSharedDataAll(); });
+}
+
+/// Whether the wipe of the reset of this date has committed; none when the database cannot tell.
+std::optional<bool> LocalData::areRowsWiped(const QString &resetDate)
+{
+    const Rows rows = SqliteBrelo::getInstance().query("SELECT 1 FROM setting WHERE createDate = :date",
+                                                       {{"date", resetDate}});
+    return rows.failed() ? std::nullopt : std::optional(!rows.isNull());
+}
+
+/// The books, and the baked badges, which name the learner. The badge pictures stay. Only once the rows are
+/// gone: what is left is taken up by the start.
 void LocalData::removeLearnerFiles()
 {
     const StorageLayout &storage = m_app.storage();
+    // What a download staged is the last learner's too, and a journal of its install would put a book back.
+    discardFolder(storage, storage.downloadStaging());
     if (!QDir(storage.contentRoot()).removeRecursively())
         shellLog().warn("Some downloaded books could not be deleted");
     for (const QString &contentID :

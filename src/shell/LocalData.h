@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class AppRoot;
 class CloudSync;
 class WebViewManager;
@@ -14,9 +16,11 @@ class LocalData
 public:
     LocalData(AppRoot &app, WebViewManager &webViews, CloudSync &sync, QString installFolder);
 
-    /// Completes the storage folder and the two single rows, and derives the logged-in status.
-    /// Throws std::runtime_error when the first run cannot be completed.
+    /// Completes the storage folder and the two single rows, and derives the logged-in status; finishes a
+    /// reset that a kill cut short. Throws std::runtime_error when the first run cannot be completed.
     void initDataAll();
+    /// Removes the learner's rows and then their files, and logs out. When the rows cannot be removed,
+    /// nothing changes and the progress popup says so.
     void reinitializeAll();
 
     /// The login type as it was just before the last reset.
@@ -24,6 +28,8 @@ public:
 
 private:
     void finishInterruptedReset();
+    static bool wipeRows(const QString &resetDate);
+    static std::optional<bool> areRowsWiped(const QString &resetDate);
     void removeLearnerFiles();
     void initRows();
     void copyShippedFiles();

@@ -4,6 +4,7 @@
 #include "store/SqliteBrelo.h"
 
 #include <QDir>
+#include <QSet>
 #include <QThreadPool>
 #include <QUuid>
 
@@ -67,6 +68,24 @@ void removeFilesOfDeletedBooks(const StorageLayout &storage)
         "SELECT bookID, bookIconPath, contentID, downloadDate FROM history WHERE DeleteFlag != 0");
     for (const Row &book : deleted)
         removeBookFiles(storage, book);
+}
+
+void removeUnlistedBookFolders(const StorageLayout &storage)
+{
+    const Rows listed =
+        SqliteBrelo::getInstance().query("SELECT DISTINCT bookID FROM history WHERE DeleteFlag = 0");
+    if (listed.failed())
+        return;
+    // Folded further than the database folds, so that no folder of a listed book goes.
+    QSet<QString> names;
+    for (const Row &book : listed)
+        names.insert(book.value("bookID").toString().toCaseFolded());
+    for (const QFileInfo &folder :
+         QDir(storage.contentRoot())
+             .entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (!names.contains(folder.fileName().toCaseFolded()))
+            discardFolder(storage, folder.filePath());
+    }
 }
 
 void discardFolder(const StorageLayout &storage, const QString &folder)

@@ -20,6 +20,11 @@ bool isBookIDTaken(const StorageLayout &storage, const QString &bookID, const QS
 /// install is settled.
 void removeFilesOfDeletedBooks(const StorageLayout &storage);
 
+/// Removes the book folders that no listed row names: what a kill or a failed removal left behind, such as
+/// a reset's books or the folder of an edition that a new one replaced. Nothing when the database cannot
+/// tell. Only for the start, once any install is settled.
+void removeUnlistedBookFolders(const StorageLayout &storage);
+
 /// Takes a folder from its place at once and deletes it in the background.
 void discardFolder(const StorageLayout &storage, const QString &folder);
 

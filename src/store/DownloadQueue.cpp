@@ -9,8 +9,10 @@ DownloadQueue::DownloadQueue(const StorageLayout &storage, HttpClient &http, Clo
 {
     // Before the recovery, which puts folders of its own into the trash
     emptyTrash(storage);
-    if (Staging(storage).recover())
+    if (Staging(storage).recover()) {
         removeFilesOfDeletedBooks(storage);
+        removeUnlistedBookFolders(storage);
+    }
 }
 
 void DownloadQueue::request(const QVariant &bookRecord)

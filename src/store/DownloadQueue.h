@@ -17,7 +17,7 @@ public:
     static constexpr Clock::Duration pauseBetweenDownloads = 1s;
 
     /// Also tidies up after a killed process: finishes or undoes the install of a book, drops what it had
-    /// staged, and empties the trash.
+    /// staged, removes the book folders that no listed row names, and empties the trash.
     DownloadQueue(const StorageLayout &storage, HttpClient &http, Clock &clock);
 
     /// Starts the download of a book record at once, or lets it wait its turn.

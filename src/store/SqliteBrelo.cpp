@@ -136,6 +136,8 @@ int SqliteBrelo::count(const QString &table, const Row &where)
 
 bool SqliteBrelo::transaction(const std::function<bool()> &work)
 {
+    if (m_inWork)
+        return work();
     if (!execute("BEGIN IMMEDIATE"))
         return false;
     const bool done = [&] {
@@ -259,17 +261,17 @@ Rows SqliteBrelo::getBadgeBySeriesId(const QString &SeriesId)
     return query("SELECT * FROM badge WHERE SeriesId = :id", {{"id", SeriesId}});
 }
 
-void SqliteBrelo::initSettingAll()
+bool SqliteBrelo::initSettingAll(const QString &createDate)
 {
-    if (!query("SELECT createDate FROM setting").isNull())
-        return;
-    Row row{{"createDate", Text::getDateString()}};
+    if (const Rows rows = query("SELECT createDate FROM setting"); !rows.isNull())
+        return !rows.failed();
+    Row row{{"createDate", createDate}};
     for (const char *column :
          {"LibWebPath", "cognitoID", "loginWithID", "loginWithAccessToken", "loginWithName",
           "loginWithUsername", "loginWithGender", "loginWithPicture", "loginType", "loginEmail", "loginToken",
           "SnsWebPath", "contentID", "testID", "bookID", "bookIconPath"})
         row.insert(column, "");
-    insert("setting", row);
+    return insert("setting", row);
 }
 
 Row SqliteBrelo::getSettingAll(int seqNum)
@@ -319,10 +321,10 @@ bool SqliteBrelo::updateSettingCognitoID(const Identity &identity)
                   rowOne);
 }
 
-void SqliteBrelo::initSharedDataAll()
+bool SqliteBrelo::initSharedDataAll()
 {
     const QScopedValueRollback keepCallersStatement(stmt);
-    insert("shareddata", SharedData::snapshot());
+    return insert("shareddata", SharedData::snapshot());
 }
 
 void SqliteBrelo::updateShareddataAll()
@@ -331,16 +333,18 @@ void SqliteBrelo::updateShareddataAll()
     update("shareddata", SharedData::snapshot(), rowOne);
 }
 
-void SqliteBrelo::removeAllTableData()
+bool SqliteBrelo::removeAllTableData()
 {
-    // In one step, so that a kill cannot leave a learner's results without their books or their login.
-    transaction([this] {
+    // In one step, so that neither a kill nor a failure leaves a learner's results without their books or
+    // their login.
+    return transaction([this] {
         for (const char *table : {"history", "shareddata", "favorite", "activityLog", "testLog", "webUrlList",
-                                  "setting", "badge", "badgeTest"})
-            execute(QString("DELETE FROM ") + table);
+                                  "setting", "badge", "badgeTest"}) {
+            if (!execute(QString("DELETE FROM ") + table))
+                return false;
+        }
         return true;
     });
-    forgetRemovedRows();
 }
 
 void SqliteBrelo::forgetRemovedRows()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TextCodecs.h"
 #include "store/SqliteConnection.h"
 
 #include <functional>
@@ -53,6 +54,7 @@ public:
     bool remove(const QString &table, const Row &where);
     int count(const QString &table, const Row &where);
     /// Keeps all statements of `work` when it answers true and they can be committed, else none of them.
+    /// Within the work of another, it is part of that one.
     bool transaction(const std::function<bool()> &work);
 
     // Books. A row is listed while its DeleteFlag is 0.
@@ -82,7 +84,8 @@ public:
     Rows getBadgeBySeriesId(const QString &SeriesId);
 
     // The setting row. Its two tokens are sealed in the file; these operations take and give them plain.
-    void initSettingAll();
+    /// The empty row, unless there is one. False when the table cannot tell or take it.
+    bool initSettingAll(const QString &createDate = Text::getDateString());
     Row getSettingAll(int seqNum);
     QString getSettingLoginType() { return settingText("loginType"); }
     QString getSettingCognitoID() { return settingText("cognitoID"); }
@@ -97,10 +100,11 @@ public:
     bool updateSettingCognitoID(const Identity &identity);
 
     // The snapshot of SharedData, and the full wipe
-    void initSharedDataAll();
+    bool initSharedDataAll();
     void updateShareddataAll();
-    void removeAllTableData();
-    /// Leaves nothing of deleted rows in the file or in its write-ahead log.
+    /// Empties every table, all of them or none.
+    bool removeAllTableData();
+    /// Leaves nothing of deleted rows in the file or in its write-ahead log. Not within a transaction.
     void forgetRemovedRows();
 
 private:

@@ -1,6 +1,10 @@
 #include "platform/Files.h"
+#include "store/download/Staging.h"
 #include "support/AppFixture.h"
+#include "support/LogCapture.h"
 #include "support/TestBook.h"
+
+#include <QThreadPool>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -198,7 +202,7 @@ TEST_F(Account, TheNextStartFinishesALogOutThatWasCutShort)
     launch();
     app->reinitializeAll();
     EXPECT_EQ(leftAfterARestart(), "");
-    EXPECT_EQ(leftAfterARestart(), "cookies book") << "only once";
+    EXPECT_EQ(leftAfterARestart(), "cookies ") << "only once; a folder that no row names goes at every start";
 
     app->reinitializeAll();
     addBook("c");
@@ -206,8 +210,135 @@ TEST_F(Account, TheNextStartFinishesALogOutThatWasCutShort)
     EXPECT_EQ(leftAfterARestart(), "book") << "the next learner's book stays";
 
     app->reinitializeAll();
+    addBook("c");
     clock.advance(60s);
     EXPECT_EQ(leftAfterARestart(), "cookies book") << "settled";
+}
+
+// A reset takes its files only once its rows are gone. When they cannot go, nothing changes, also not for the
+// next start, and the popup says so; the next try succeeds. Log out is the same reset.
+TEST_F(Account, AResetWhoseRowsCannotGoChangesNothingAndSaysSo)
+{
+    const QString book = *storage.bookFolder("book-c") + "/mimetype";
+    const QString cookies = storage.webProfile() + "/Cookies";
+    const std::pair<const char *, std::function<void()>> failures[] = {
+        {"the mark", [&] { QDir().mkpath(storage.resetMark()); }},
+        {"the first row", [] { failWritesFrom(1, {"history"}); }},
+        {"the last table", [] { failWritesFrom(1, {"badgeTest"}); }},
+        {"the new setting row", [] { failWritesFrom(2, {"setting"}); }},
+        {"the new snapshot row", [] { failWritesFrom(2, {"shareddata"}); }}};
+    launch();
+    openWindow();
+    logIn();
+    addBook("c");
+    db().insert("badgeTest", {{"contentID", "c"}, {"createDate", "2015-01-26 09:28:17:068"}});
+    Files::write(book, "");
+    select("FtSettingBtn");
+    for (const auto &[step, fail] : failures) {
+        SCOPED_TRACE(step);
+        fail();
+        {
+            const LogCapture quiet;
+            if (step == failures[0].first) {
+                window->click("BtnLogout");
+                window->click("yesBtn");
+                clock.advance(500ms);
+            } else {
+                window->click("setting_removeData");
+            }
+            clock.advance(500ms);
+            stopFailingWrites();
+            QDir().rmdir(storage.resetMark());
+        }
+        EXPECT_EQ(progress(), "The local data could not be removed. Please try again. CANCEL");
+        const StatusPopup &popup = setting().logoutDeleteMsg;
+        EXPECT_FALSE(popup.mybook_busy.visible() || popup.mybook_checkmark.visible());
+        if (step == failures[1].first)
+            window->screenshot("reset-failed");
+        EXPECT_EQ(db().getSettingLoginType(), "google");
+        EXPECT_EQ(db().getHistoryAll().size(), 1);
+        EXPECT_EQ(db().query("SELECT * FROM badgeTest").size(), 1);
+        EXPECT_EQ(db().query("SELECT * FROM shareddata").size(), 1);
+        EXPECT_TRUE(QFile::exists(book));
+        EXPECT_FALSE(QFile::exists(storage.resetMark()));
+        EXPECT_FALSE(webViews.cookiesCleared || webViews.storageCleared);
+        window->click("logoutDelete_alertTextButtonId");
+        clock.advance(0ms);
+        EXPECT_EQ(progress(), "closed");
+        EXPECT_THAT(shown(), ElementsAre("brelo_setting"));
+    }
+
+    launch();
+    EXPECT_THAT(shown(), ElementsAre("brelo_mybook"));
+    EXPECT_TRUE(QFile::exists(book));
+    select("FtSettingBtn");
+    setting().setting_removeData.press();
+    clock.advance(500ms);
+    EXPECT_EQ(progress(), "Starting new process WAIT");
+    EXPECT_TRUE(db().getSyncHistoryAll().isNull());
+    EXPECT_FALSE(QFile::exists(book));
+
+    // Soon after a reset, one that fails keeps the mark of the first, whose cookies the next start removes.
+    logIn();
+    failWritesFrom(1, {"setting"});
+    {
+        const LogCapture quiet;
+        app->reinitializeAll();
+    }
+    stopFailingWrites();
+    Files::write(cookies, "");
+    launch();
+    EXPECT_FALSE(QFile::exists(cookies));
+    EXPECT_EQ(db().getSettingLoginType(), "google");
+}
+
+// Killed before its rows were gone, a reset is finished by the next start that can write. A start that cannot
+// leaves everything as it was.
+TEST_F(Account, TheNextStartThatCanWriteFinishesAResetWhoseRowsHadNotGone)
+{
+    const QString book = *storage.bookFolder("book-c") + "/mimetype";
+    const QString cookies = storage.webProfile() + "/Cookies";
+    launch();
+    logIn();
+    addBook("c");
+    Files::write(book, "");
+    Files::write(cookies, "");
+    Files::write(storage.resetMark(), Text::getDateString().toUtf8()); // as the reset writes it first
+    ASSERT_TRUE(
+        db().execute("CREATE TRIGGER full BEFORE DELETE ON history BEGIN SELECT RAISE(FAIL, 'full'); END"));
+    {
+        const LogCapture quiet;
+        launch();
+    }
+    EXPECT_THAT(shown(), ElementsAre("brelo_mybook"));
+    EXPECT_TRUE(QFile::exists(book) && QFile::exists(cookies) && QFile::exists(storage.resetMark()));
+
+    ASSERT_TRUE(db().execute("DROP TRIGGER full"));
+    launch();
+    EXPECT_THAT(shown(), ElementsAre("brelo_login"));
+    EXPECT_TRUE(db().getSyncHistoryAll().isNull());
+    EXPECT_EQ(db().query("SELECT seqNum FROM setting").size(), 1);
+    EXPECT_FALSE(QFile::exists(book) || QFile::exists(cookies) || QFile::exists(storage.resetMark()));
+}
+
+// An install that could not be undone keeps its journal and the earlier copy aside, for a later start to put
+// back; once a reset has removed the rows, none of that is wanted, and nothing holds up the next download.
+TEST_F(Account, AResetAlsoDropsAnInstallThatCouldNotBeUndone)
+{
+    launch();
+    const Staging failing(storage);
+    Files::write(*storage.bookFolder("0f3a") + "/mimetype", "");
+    Files::write(failing.book() + "/mimetype", "");
+    const auto blockTheWayBack = [&](const QString &) { return Files::write(failing.book(), "") && false; };
+    ASSERT_FALSE(failing.install({"0f3a", "c", "course.epub"}, blockTheWayBack));
+    ASSERT_TRUE(QFile::exists(storage.downloadStaging() + "/install"));
+
+    app->reinitializeAll();
+    QFile::remove(failing.book()); // the way is clear for a later start, if the staging is still there
+    launch();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_THAT(QDir(storage.contentRoot()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), IsEmpty());
+    EXPECT_FALSE(QFile::exists(storage.downloadStaging()));
 }
 
 TEST_F(Account, AResetLeavesNoFileThatNamesTheLearner)

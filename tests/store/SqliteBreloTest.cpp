@@ -102,8 +102,8 @@ TEST_F(Database, AFailedStatementGivesTheFailureResults)
     EXPECT_THAT(log.text(), HasText("Sql failed:no such table: history"));
 
     db.initSharedDataAll();
-    db.removeAllTableData();
-    EXPECT_TRUE(db.query("SELECT * FROM shareddata").isNull()) << "the wipe goes on after a failure";
+    EXPECT_FALSE(db.removeAllTableData());
+    EXPECT_EQ(db.query("SELECT * FROM shareddata").size(), 1) << "a wipe is whole or nothing";
 }
 
 TEST_F(Database, AWipeThatIsCutShortLeavesEverything)
@@ -114,7 +114,7 @@ TEST_F(Database, AWipeThatIsCutShortLeavesEverything)
     ASSERT_TRUE(
         db.execute("CREATE TRIGGER cut BEFORE DELETE ON badgeTest BEGIN SELECT RAISE(ROLLBACK, 'cut'); END"));
     const LogCapture log;
-    db.removeAllTableData();
+    EXPECT_FALSE(db.removeAllTableData());
     EXPECT_FALSE(db.getSettingAll(1).isEmpty());
 }
 

@@ -265,3 +265,38 @@ TEST_F(StagingTest, TheNextStartRemovesTheFilesOfABookWhoseDeletionWasCutShortAn
     EXPECT_THAT(names(storage.downloadStaging()), ElementsAre("claims"));
     EXPECT_EQ(chapter("c2"), TestBook{}.chapter);
 }
+
+// A kill or a failed removal can leave folders that no listed row names: a reset's books, or the folder of an
+// edition that a new one with another bookID replaced. The start removes them once every install is settled,
+// but not a folder that the journal of an install will still put back.
+TEST_F(StagingTest, TheNextStartRemovesTheBookFoldersThatNoListedRowNames)
+{
+    ASSERT_EQ(download("c1", {.identifier = "first"}), "completed");
+    ASSERT_EQ(download("c1", {.identifier = "second"}), "completed");
+    ASSERT_EQ(download("c2", {.identifier = "Kept"}), "completed");
+    ASSERT_EQ(download("c3", {.identifier = "deleted"}), "completed");
+    ASSERT_TRUE(db.update("history", {{"DeleteFlag", 1}, {"downloadDate", {}}}, {{"contentID", "c3"}}));
+    QThreadPool::globalInstance()->waitForDone();
+    for (const char *left : {"first", "after-a-reset", ".hidden"})
+        Files::write(*storage.bookFolder(left) + "/OEBPS/Text/chapter.xhtml", "");
+    Files::write(*storage.archive("kept.zip"), "PK");
+    killInstall({"pending", "c4", "pending.epub"}, false);
+    const QString stagingWork = QFileInfo(Staging(storage).book()).path();
+    ASSERT_TRUE(QDir(stagingWork).removeRecursively() && Files::write(stagingWork, "")) << "no way back";
+    const QStringList everything{".hidden", "Kept",     "after-a-reset", "course.epub", "deleted",
+                                 "first",   "kept.zip", "pending",       "second"};
+    ASSERT_EQ(content(), everything);
+
+    {
+        const DownloadQueue unsettled(storage, http, clock);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    EXPECT_EQ(content(), everything);
+
+    ASSERT_TRUE(QFile::remove(stagingWork));
+    const DownloadQueue nextStart(storage, http, clock);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_THAT(content(), ElementsAre("Kept", "course.epub", "kept.zip", "second"));
+    EXPECT_EQ(chapter("c1"), TestBook{}.chapter);
+    EXPECT_TRUE(names(storage.trash()).isEmpty());
+}

@@ -4,7 +4,8 @@
 #include "components/StatusPopup.h"
 #include "components/parva/navigation/PageRouter.h"
 
-/// The progress of a log-out. It cannot be left before the reset is over.
+/// The progress of a log-out. It cannot be left before the reset is over; after a reset that failed, the
+/// learner stays where they were.
 class logoutDeleteMsgCompo : public StatusPopup
 {
     Q_OBJECT
@@ -18,10 +19,10 @@ public:
 private:
     void alertWinCancelBtn_clickHandler(const QString &label) override
     {
-        if (label != "OK")
-            return;
-        m_app.router().pageSelect("FtLoginScreen");
-        closeLater();
+        if (label == "OK")
+            m_app.router().pageSelect("FtLoginScreen");
+        if (label == "OK" || label == "CANCEL")
+            closeLater();
     }
 
     AppRoot &m_app;
