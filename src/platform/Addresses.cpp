@@ -1,5 +1,6 @@
 #include "platform/Addresses.h"
 
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -53,6 +54,24 @@ bool isLoopbackHost(QStringView host)
         return false;
     return name == u"127.0.0.1" || name.compare(u"localhost", Qt::CaseInsensitive) == 0 || name == u"[::1]" ||
            name == u"::1";
+}
+
+bool leadsToThisDevice(const QString &address)
+{
+    if (!isWeb(address))
+        return false;
+    QString host = QUrl(address).host(); // lower-cased, and IPv4 written plainly by the engine
+    if (host.endsWith(u'.'))
+        host.chop(1);
+    if (host == u"localhost" || host.endsWith(u".localhost"))
+        return true;
+    QHostAddress ip;
+    if (!ip.setAddress(host))
+        return false;
+    bool mapped = false;
+    if (const quint32 ipv4 = ip.toIPv4Address(&mapped); mapped)
+        ip.setAddress(ipv4);
+    return ip.isLoopback() || ip == QHostAddress::AnyIPv4 || ip == QHostAddress::AnyIPv6;
 }
 
 QString withoutQuery(const QString &address)

@@ -19,6 +19,10 @@ QString origin(const QString &address);
 /// address: 127.0.0.1, localhost or [::1].
 bool isLoopbackHost(QStringView host);
 
+/// Whether a web address leads to this device, however its host is written: a loopback address of either
+/// family, an unspecified one (which reaches this device too), `localhost` or a name within it.
+bool leadsToThisDevice(const QString &address);
+
 /// The address up to its first "?" or "#". What follows may hold secrets and is never logged.
 QString withoutQuery(const QString &address);
 
