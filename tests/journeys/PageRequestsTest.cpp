@@ -79,8 +79,12 @@ TEST_F(Journey, NoViewFollowsARedirectFromOutsideToTheServer)
     RealApp brelo(device("windows"));
     const LogCapture log;
     const QString away = elsewhere(web.redirect("/away", thiefsLogin(brelo.app.server().port())));
-    const QString outward = web.serve(
-        "/outward.html", {.body = "<p><a id=out href=\"" + away.toUtf8() + "\">out</a>", .headers = html});
+    const QString plain =
+        elsewhere(web.serve("/plain.html", {.body = "<p id=arrived>plain", .headers = html}));
+    const QString outward = web.serve("/outward.html", {.body = "<p><a id=out href=\"" + away.toUtf8() +
+                                                                "\">out</a><p><a id=plain href=\"" +
+                                                                plain.toUtf8() + "\">plain</a>",
+                                                        .headers = html});
 
     const auto refused = [&](const char *what, const std::function<void()> &go) {
         const qsizetype before = log.text().count("A redirect to this server was refused from " + away);
@@ -99,6 +103,11 @@ TEST_F(Journey, NoViewFollowsARedirectFromOutsideToTheServer)
         brelo.app.webViews().onlineSwvLoad(outward);
         brelo.site.click("#out");
     });
+    // An outward link that stays outside is followed as before.
+    brelo.app.webViews().onlineSwvLoad(outward);
+    brelo.site.click("#plain");
+    brelo.site.awaitElement("#arrived");
+
     refused("the reader's view", [&] { brelo.app.webViews().offlineSwvLoad(away); });
     EXPECT_THAT(log.text(), testing::Not(HasText("thief")));
 }
