@@ -65,8 +65,7 @@ bool WebViewManager::refuses(const WebView::Navigation &navigation) const
         return true;
     }
     // After a load of the application's own, a redirect reaches the server as the learner's own step, whoever
-    // sent it. The engine also calls a page's step a redirect when the page takes it while it loads, as the
-    // application's own start pages do.
+    // sent it.
     if (navigation.kind == WebView::Navigation::Redirect && m_trusted.isOwn(location) &&
         !m_trusted.isOwn(previous)) {
         shellLog().warn("A redirect to this server was refused from", Address::withoutQuery(previous));

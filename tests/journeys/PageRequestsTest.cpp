@@ -110,6 +110,24 @@ TEST_F(Journey, NoViewFollowsARedirectFromOutsideToTheServer)
 
     refused("the reader's view", [&] { brelo.app.webViews().offlineSwvLoad(away); });
     EXPECT_THAT(log.text(), testing::Not(HasText("thief")));
+
+    // The engine calls some of a page's own steps redirects. Those of a configured site's page to the API are
+    // judged by the server as before, and served.
+    const QString settings =
+        QString("'http://127.0.0.1:%1/changeView?{%22changeView%22%3A%22FtSettingBtn%22}'")
+            .arg(brelo.app.server().port());
+    int served = 0;
+    for (const char *step :
+         {"location.href = X", "location.replace(X)", "setTimeout(() => location.replace(X))"}) {
+        brelo.app.router().pageSelect("FtMyBookBtn");
+        const QString page = web.serve(
+            "/step.html",
+            {.body =
+                 ("<script>onload = () => " + QString(step).replace("X", settings) + "</script>").toUtf8(),
+             .headers = html});
+        brelo.app.webViews().onlineSwvLoad(page + "?" + QString::number(++served));
+        EXPECT_TRUE(waitFor([&] { return brelo.window.shows("brelo_setting"); })) << step;
+    }
 }
 
 TEST_F(Journey, AMarkerIsAnsweredOnlyWhenItsAddressAndAllOnItsWayAreTrusted)

@@ -294,6 +294,9 @@ void EngineWebView::placeItem()
 
 void EngineWebView::onLoadReported(int status, const QUrl &address)
 {
+    if (status != QWebEngineLoadingInfo::LoadStartedStatus && !m_way.isEmpty() &&
+        address.toString(QUrl::FullyEncoded) == m_way.last())
+        m_wayEnded = true;
     if (status == QWebEngineLoadingInfo::LoadStartedStatus || address == m_awaited)
         m_awaited.clear();
     if (!m_requested.isEmpty() || !m_awaited.isEmpty())
@@ -330,11 +333,15 @@ void EngineWebView::onNavigationAsked(QObject *asked)
         break;
     default:
         // A redirect comes from the server that the navigation went to, and from all that led there.
-        const Navigation::Kind kind =
-            !request->isMainFrame() ? Navigation::FrameStep
-            : request->navigationType() == QWebEngineNavigationRequest::RedirectNavigation
-                ? Navigation::Redirect
-                : Navigation::PageStep;
+        // The engine names a step that a page's script takes while it loads, or by location.replace(), a
+        // redirect too. That comes once the page of the way's last address is in the view, which a redirect
+        // never is.
+        const bool pageIsIn = m_wayEnded || (!m_wayRepeats && shownPage() == m_way.value(m_way.size() - 1));
+        const bool redirect =
+            request->navigationType() == QWebEngineNavigationRequest::RedirectNavigation && !pageIsIn;
+        const Navigation::Kind kind = !request->isMainFrame() ? Navigation::FrameStep
+                                      : redirect              ? Navigation::Redirect
+                                                              : Navigation::PageStep;
         way = kind == Navigation::Redirect   ? m_way
               : kind == Navigation::PageStep ? QStringList{shownPage()}
                                              : QStringList();
@@ -347,8 +354,11 @@ void EngineWebView::onNavigationAsked(QObject *asked)
             return;
         }
     }
-    if (request->isMainFrame())
+    if (request->isMainFrame()) {
         m_way = way << address;
+        m_wayEnded = false;
+        m_wayRepeats = shownPage() == address;
+    }
 }
 
 void EngineWebView::onNewWindowAsked(QObject *asked)

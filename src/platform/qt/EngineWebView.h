@@ -88,4 +88,6 @@ private:
     /// Whoever led the main frame's latest navigation, and where it goes: the server that answers it sends
     /// any redirect.
     QStringList m_way;
+    bool m_wayEnded = false;   ///< the load of its last address has ended, so no server redirects it now
+    bool m_wayRepeats = false; ///< its last address is that of the page that was shown when it began
 };
