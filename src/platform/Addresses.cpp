@@ -21,6 +21,45 @@ bool mayOpenOutside(const QString &address)
     return scheme.size() > 1 && scheme != "file" && scheme != "javascript";
 }
 
+bool mayOpenForPage(const QString &address)
+{
+    return mayOpenOutside(address) && QUrl(address).isValid() && !leadsToThisDevice(address);
+}
+
+bool leadsToThisDevice(const QString &address)
+{
+    // QUrl has already read the numbers of an IPv4 address in every form (2130706433, 0x7f.1, 0177.0.0.1,
+    // 127.1), undone percent escapes and mapped full-width letters, digits and dots, as a browser does.
+    const QUrl url(address);
+    static const QStringList hostedSchemes{"http", "https", "ws", "wss", "ftp"};
+    QString host = url.host();
+    if (hostedSchemes.contains(url.scheme()) && host.isEmpty())
+        return true;
+    // An address inside another, as in view-source:http://…, which a browser would load.
+    if (const QString inner = url.toString(QUrl::RemoveScheme);
+        host.isEmpty() && !QUrl(inner).scheme().isEmpty())
+        return leadsToThisDevice(inner);
+    if (host.endsWith('.'))
+        host.chop(1);
+    if (host == u"localhost" || host.endsWith(u".localhost"))
+        return true;
+    QHostAddress ip;
+    if (!ip.setAddress(host))
+        return false;
+    quint32 ipv4 = ip.toIPv4Address();
+    if (ip.protocol() == QAbstractSocket::IPv6Protocol) {
+        // ::1 and :: themselves, and the IPv4 addresses that IPv6 writes as ::ffff:a.b.c.d or ::a.b.c.d.
+        const Q_IPV6ADDR bytes = ip.toIPv6Address();
+        const bool mapped = bytes[10] == 0xff && bytes[11] == 0xff;
+        if (std::any_of(bytes.c, bytes.c + 10, [](quint8 byte) { return byte != 0; }) ||
+            (!mapped && (bytes[10] != 0 || bytes[11] != 0)))
+            return false;
+        ipv4 = quint32(bytes[12]) << 24 | quint32(bytes[13]) << 16 | quint32(bytes[14]) << 8 | bytes[15];
+    }
+    const quint32 network = ipv4 >> 24;
+    return network == 127 || network == 0;
+}
+
 QString origin(const QString &address)
 {
     if (!isWeb(address))
@@ -54,24 +93,6 @@ bool isLoopbackHost(QStringView host)
         return false;
     return name == u"127.0.0.1" || name.compare(u"localhost", Qt::CaseInsensitive) == 0 || name == u"[::1]" ||
            name == u"::1";
-}
-
-bool leadsToThisDevice(const QString &address)
-{
-    if (!isWeb(address))
-        return false;
-    QString host = QUrl(address).host(); // lower-cased, and IPv4 written plainly by the engine
-    if (host.endsWith(u'.'))
-        host.chop(1);
-    if (host == u"localhost" || host.endsWith(u".localhost"))
-        return true;
-    QHostAddress ip;
-    if (!ip.setAddress(host))
-        return false;
-    bool mapped = false;
-    if (const quint32 ipv4 = ip.toIPv4Address(&mapped); mapped)
-        ip.setAddress(ipv4);
-    return ip.isLoopback() || ip == QHostAddress::AnyIPv4 || ip == QHostAddress::AnyIPv6;
 }
 
 QString withoutQuery(const QString &address)

@@ -12,16 +12,22 @@ bool isWeb(const QString &address);
 /// path.
 bool mayOpenOutside(const QString &address);
 
+/// Whether the operating system may open it for a page: as `mayOpenOutside`, but never an address of this
+/// device, which a browser would ask as if the learner had typed it, past every check of this server's.
+bool mayOpenForPage(const QString &address);
+
+/// Whether the address leads to this device, however its host is spelled: the loopback range, an address
+/// that the system takes for any of its own (0.0.0.0, [::]), localhost and the names under it, with or
+/// without a final dot; also a web address without a host, in which a browser takes what follows the
+/// scheme for the host, and such an address inside another (view-source:http://…).
+bool leadsToThisDevice(const QString &address);
+
 /// Scheme, host and port as a page sees them in `location.origin`; empty for anything but a web address.
 QString origin(const QString &address);
 
 /// Whether a host, as a Host header or a URL names it, with or without its port, is this device's loopback
 /// address: 127.0.0.1, localhost or [::1].
 bool isLoopbackHost(QStringView host);
-
-/// Whether a web address leads to this device, however its host is written: a loopback address of either
-/// family, an unspecified one (which reaches this device too), `localhost` or a name within it.
-bool leadsToThisDevice(const QString &address);
 
 /// The address up to its first "?" or "#". What follows may hold secrets and is never logged.
 QString withoutQuery(const QString &address);
