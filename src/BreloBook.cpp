@@ -11,8 +11,8 @@ BreloBook::BreloBook(Platform platform) : m_platform(std::move(platform))
     m_platform.webViews.markLocalPageRequests(
         PageCheck::markHeader.toByteArray(), m_server.pageMark(),
         [this](int port) { return m_server.listening() && m_server.port() == port; });
-    m_webViews.interceptNavigations([this](const QString &location, const QString &page) {
-        return m_urlScheme.onLinkFollowed(location) || m_markers.onLocationChange(location, page);
+    m_webViews.interceptNavigations([this](const WebView::Navigation &navigation) {
+        return m_urlScheme.onLinkFollowed(navigation.location) || m_markers.onLocationChange(navigation);
     });
     m_webViews.showTipsIn(m_tip);
     QObject::connect(&m_platform.lifecycle, &Lifecycle::invoked, &m_events,

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QRectF>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,10 +14,24 @@ class WebView : public QObject
 public:
     using QObject::QObject;
 
-    /// Asked for every navigation that a page starts itself, with the address of the page that starts it;
-    /// true cancels it. The page is empty when a frame within it, or a new window, asks: the engine does not
-    /// tell whose page that is.
-    std::function<bool(const QString &location, const QString &page)> interceptNavigation;
+    /// A navigation that a page asks the view for, with as much as the view can tell of who asks.
+    struct Navigation {
+        enum Kind {
+            PageStep,  ///< the page shown goes elsewhere, by a link, a form or a script
+            FrameStep, ///< a frame within it does: the engine does not tell whose page that is
+            Redirect,  ///< a server answers a navigation of the page as a whole with another address
+            NewWindow, ///< the page shown, or a frame within it, asks for a window, which opens in the view
+        };
+        Kind kind;
+        QString location; ///< as the page wrote it
+        /// Whoever leads there: the page that asked (none for a frame, nor for a load of the application's
+        /// own), then each address on the way that a server answered with a redirect.
+        QStringList way;
+    };
+
+    /// Asked for every navigation that a page starts itself, and for every redirect of the page as a whole;
+    /// true cancels it.
+    std::function<bool(const Navigation &navigation)> interceptNavigation;
     /// A style sheet that each page of the view takes on above its own, for what only the application knows.
     /// Set before the first load.
     QString pageStyle;

@@ -27,7 +27,21 @@ std::optional<QString> argumentOf(const QString &location, const QString &marker
 
 } // namespace
 
-bool MarkerBridge::onLocationChange(const QString &encodedLocation, const QString &page)
+/// The first page or server that the application does not trust on the way to a marker and at the marker
+/// itself, or an empty text for a frame or a new window.
+std::optional<QString> MarkerBridge::strangerOn(const WebView::Navigation &navigation) const
+{
+    using Navigation = WebView::Navigation;
+    if (navigation.kind == Navigation::FrameStep || navigation.kind == Navigation::NewWindow ||
+        navigation.way.isEmpty())
+        return QString();
+    const QStringList way = QStringList(navigation.way) << navigation.location;
+    const auto stranger =
+        std::ranges::find_if(way, [this](const QString &page) { return !m_trusted.trusts(page); });
+    return stranger == way.end() ? std::nullopt : std::optional(*stranger);
+}
+
+bool MarkerBridge::onLocationChange(const WebView::Navigation &navigation)
 {
     static const struct {
         const char *name;
@@ -41,18 +55,19 @@ bool MarkerBridge::onLocationChange(const QString &encodedLocation, const QStrin
         {"breloApiDirect", "/", &MarkerBridge::breloApiDirect,
          "onLocationChange breloApiDirect DirecCallFuncName: "}};
 
-    const QString location = Text::unescape(encodedLocation);
+    const QString location = Text::unescape(navigation.location);
     const QString loggable = Address::withoutQuery(location); // the marker itself may stand in the query
     doOfflineDebug("onLocationChange currLocation: ", loggable);
     for (const auto &[name, separator, answer, debugLabel] : markers) {
         if (!location.contains(name))
             continue;
         // Any page can navigate to a marker; only the application's own pages and the sites' learn the port,
-        // hand over records or start a sync.
-        if (!m_trusted.trusts(page)) {
+        // hand over records or start a sync. A frame of another site may send the page as a whole there, and
+        // the engine does not say so: the marker's own address is trusted too.
+        if (const auto stranger = strangerOn(navigation)) {
             shellLog().warn("A marker was dropped from a page of another site:",
-                            page.isEmpty() ? QStringLiteral("a frame or a new window")
-                                           : Address::withoutQuery(page));
+                            stranger->isEmpty() ? QStringLiteral("a frame or a new window")
+                                                : Address::withoutQuery(*stranger));
             return true;
         }
         if (const auto argument = argumentOf(location, name, separator)) {

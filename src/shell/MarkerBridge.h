@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "platform/WebView.h"
 
 class AppRoot;
 class CloudSync;
@@ -17,11 +17,13 @@ public:
         : m_app(app), m_webViews(webViews), m_server(server), m_sync(sync), m_trusted(trusted)
     {}
 
-    /// True when the location holds a marker, so that the navigation is cancelled. Only the marker of a page
-    /// that the application trusts is answered; `page` is the one that navigates.
-    bool onLocationChange(const QString &encodedLocation, const QString &page);
+    /// True when the location holds a marker, so that the navigation is cancelled. A marker is answered only
+    /// when the application trusts its own address and everyone on its way: the page that navigates and
+    /// each server that redirected it.
+    bool onLocationChange(const WebView::Navigation &navigation);
 
 private:
+    std::optional<QString> strangerOn(const WebView::Navigation &navigation) const;
     void breloApiCallback(const QString &name);
     void getBreloApiPort(const QString &);
     void setBreloApiSync(const QString &data);

@@ -33,9 +33,9 @@ void PlacedWebView::flush()
         m_view->pageStyle =
             QString(":root { --header-height: %1px; }").arg(metrics.setHdHeight - metrics.offlineSpace);
     }
-    m_view->interceptNavigation = [self = QPointer(this), view = m_view](const QString &location,
-                                                                         const QString &page) {
-        return !self || self->m_view != view || self->interceptNavigation(location, page);
+    m_view->interceptNavigation = [self = QPointer(this),
+                                   view = m_view](const WebView::Navigation &navigation) {
+        return !self || self->m_view != view || self->interceptNavigation(navigation);
     };
     connect(m_view, &WebView::complete, this, &PlacedWebView::complete);
     connect(m_view, &WebView::error, this, &PlacedWebView::error);

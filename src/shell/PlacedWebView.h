@@ -23,7 +23,7 @@ public:
     PlacedWebView(AppRoot &app, WebViewFactory &factory, WebViewFactory::Kind kind);
 
     /// Asked for every navigation of this view and of those that replace it; true cancels it.
-    std::function<bool(const QString &location, const QString &page)> interceptNavigation;
+    std::function<bool(const WebView::Navigation &navigation)> interceptNavigation;
 
     WebView &view() const { return *m_view; }
     void moveTo(Place place);

@@ -16,6 +16,9 @@ public:
     {}
 
     bool trusts(const QString &address) const;
+    /// Whether it is a page of the application's own: of its loopback server, at a port where the server
+    /// listens or has listened, or a file of the storage's document root.
+    bool isOwn(const QString &address) const;
 
 private:
     const ServerControl &m_server;

@@ -45,10 +45,33 @@ WebViewManager::WebViewManager(AppRoot &app, WebViewFactory &factory, ServerCont
                 [this] { m_app.popups().setBuried(m_online.inSight() || m_offline.inSight()); });
 }
 
-void WebViewManager::interceptNavigations(
-    const std::function<bool(const QString &, const QString &)> &intercept)
+void WebViewManager::interceptNavigations(const std::function<bool(const WebView::Navigation &)> &intercept)
 {
-    m_online.interceptNavigation = m_offline.interceptNavigation = intercept;
+    m_online.interceptNavigation =
+        m_offline.interceptNavigation = [this, intercept](const WebView::Navigation &navigation) {
+            return refuses(navigation) || intercept(navigation);
+        };
+}
+
+bool WebViewManager::refuses(const WebView::Navigation &navigation) const
+{
+    const QString &location = navigation.location;
+    const QString asking = navigation.way.value(0);
+    const QString previous = navigation.way.value(navigation.way.size() - 1);
+    if (navigation.kind == WebView::Navigation::NewWindow && Address::leadsToThisDevice(location) &&
+        !m_trusted.trusts(asking)) {
+        shellLog().warn("A new window to this device was refused to a page of another site:",
+                        Address::withoutQuery(asking));
+        return true;
+    }
+    // After a load of the application's own, a redirect reaches the server as the learner's own step, whoever
+    // sent it.
+    if (navigation.kind == WebView::Navigation::Redirect && m_trusted.isOwn(location) &&
+        !m_trusted.isOwn(previous)) {
+        shellLog().warn("A redirect to this server was refused from", Address::withoutQuery(previous));
+        return true;
+    }
+    return false;
 }
 
 void WebViewManager::callTrusted(WebView &view, const QString &call)

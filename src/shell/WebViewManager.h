@@ -14,10 +14,11 @@ class WebViewManager : public QObject, public WebViews
 public:
     WebViewManager(AppRoot &app, WebViewFactory &factory, ServerControl &server, const TrustedPages &trusted);
 
-    /// Hands every navigation that a page starts, in either view, to `intercept` with the page that starts
-    /// it; true cancels it.
-    void
-    interceptNavigations(const std::function<bool(const QString &location, const QString &page)> &intercept);
+    /// Hands every navigation that a page starts, in either view, to `intercept`, unless the view refuses it
+    /// itself; true cancels it. What the application loads for a page goes out as the learner's own step, so
+    /// a view opens a new window to this device only for a page that it trusts, and follows no redirect to
+    /// the server from elsewhere.
+    void interceptNavigations(const std::function<bool(const WebView::Navigation &)> &intercept);
     /// Gives both views their rectangles for the present size of the window.
     void layOut();
     /// Shows the pages' tips, of these views and of those that replace them, in `tip`.
@@ -56,6 +57,7 @@ public:
     void flushAndForget();
 
 private:
+    bool refuses(const WebView::Navigation &navigation) const;
     void callTrusted(WebView &view, const QString &call);
     void onlineSwvLoadLoginStep2(const QString &urlpath, const LoadListener &listener);
     OnlineLoad::Plan attemptsAt(const QString &url, Clock::Duration timeOut);

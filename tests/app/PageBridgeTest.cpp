@@ -5,6 +5,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Markers = AppFixture;
 using UrlScheme = AppFixture;
+using PageRequests = AppFixture;
 
 TEST_F(Markers, AreCancelledAndAnswered)
 {
@@ -14,15 +15,16 @@ TEST_F(Markers, AreCancelledAndAnswered)
         const char *location;
         bool cancelled;
         const char *answer;
-    } cases[] = {{"http://a.test/page", false, ""},
-                 {"http://a.test/breloApiCallback/got", true, R"(got("PORT"))"},
-                 {"http://a.test/breloApiCallback('got')", true, R"(got("PORT"))"},
-                 {"http://a.test/?next=%67etBreloApiPort&breloApiDirect", true, R"(setBreloApiPort("PORT"))"},
-                 {"http://a.test/setBreloApiSync('initialize')", true, "updateLocalSyncItem()"},
-                 {"http://a.test/breloApiCallback/alert(1)//", true, ""},
-                 {"http://a.test/breloApiCallback/", true, ""},
-                 {"http://a.test/breloApiCallback?getBreloApiPort", true, ""},
-                 {"http://a.test/breloApiDirect/x?a=%25", true, ""}};
+    } cases[] = {
+        {"http://account.test/page", false, ""},
+        {"http://account.test/breloApiCallback/got", true, R"(got("PORT"))"},
+        {"http://account.test/breloApiCallback('got')", true, R"(got("PORT"))"},
+        {"http://account.test/?next=%67etBreloApiPort&breloApiDirect", true, R"(setBreloApiPort("PORT"))"},
+        {"http://account.test/setBreloApiSync('initialize')", true, "updateLocalSyncItem()"},
+        {"http://account.test/breloApiCallback/alert(1)//", true, ""},
+        {"http://account.test/breloApiCallback/", true, ""},
+        {"http://account.test/breloApiCallback?getBreloApiPort", true, ""},
+        {"http://account.test/breloApiDirect/x?a=%25", true, ""}};
     for (const auto &[location, cancelled, answer] : cases) {
         EXPECT_EQ(online().navigate(location), cancelled) << location;
         const QString scripts = std::exchange(online().scripts, {}).join(' ');
@@ -65,27 +67,107 @@ TEST_F(Markers, AreAnsweredOnlyForTheApplicationsOwnPagesAndTheSites)
     const LogCapture log;
     const QString port = QString::number(app->server().port());
     online().address = "http://account.test/sync.html";
-    // The answer goes to the online view, whichever view asks; here only the asking page differs.
+    // The answer goes to the online view, whichever view asks; here only the asking page, or the marker's
+    // own address, differs.
     for (const auto &[page, trusted] : pagesFor(*this)) {
-        offline().address = page;
-        const QVariantMap before = SharedData::snapshot();
-        EXPECT_TRUE(offline().navigate("http://x.test/getBreloApiPort")) << qPrintable(page);
-        EXPECT_TRUE(offline().navigate("http://x.test/setBreloApiSync?initialize")) << qPrintable(page);
-        const QStringList expected =
-            trusted ? QStringList{"setBreloApiPort(\"" + port + "\")", "updateLocalSyncItem()"}
-                    : QStringList();
-        EXPECT_EQ(std::exchange(online().scripts, {}), expected) << qPrintable(page);
-        if (!trusted) {
-            EXPECT_EQ(SharedData::snapshot(), before) << qPrintable(page);
+        for (const bool asMarker : {false, true}) {
+            offline().address = asMarker ? "http://account.test/sync.html" : page;
+            const QString at = asMarker ? page : "http://account.test/";
+            const QVariantMap before = SharedData::snapshot();
+            EXPECT_TRUE(offline().navigate(at + "#getBreloApiPort")) << qPrintable(page);
+            EXPECT_TRUE(offline().navigate(at + "#setBreloApiSync?initialize")) << qPrintable(page);
+            const QStringList expected =
+                trusted ? QStringList{"setBreloApiPort(\"" + port + "\")", "updateLocalSyncItem()"}
+                        : QStringList();
+            EXPECT_EQ(std::exchange(online().scripts, {}), expected) << qPrintable(page) << asMarker;
+            if (!trusted) {
+                EXPECT_EQ(SharedData::snapshot(), before) << qPrintable(page);
+            }
         }
     }
     // A frame, or a new window, may be of any site whatever the page around it.
-    EXPECT_TRUE(online().navigate("http://x.test/breloApiCallback/got", QString()));
-    EXPECT_TRUE(online().navigate("http://x.test/breloApiDirect/x?a=1", QString()));
+    EXPECT_TRUE(online().navigate("http://account.test/breloApiCallback/got", QString()));
+    EXPECT_TRUE(online().openWindow("http://account.test/breloApiDirect/x?a=1"));
     EXPECT_THAT(online().scripts, IsEmpty());
     EXPECT_THAT(offline().scripts, IsEmpty());
     EXPECT_THAT(log.text(),
                 HasText("A marker was dropped from a page of another site: http://evil.example/p.html"));
+}
+
+TEST_F(Markers, AfterARedirectAreAnsweredOnlyWhenAllOnTheWayAreTrusted)
+{
+    launch();
+    const LogCapture log;
+    online().address = "http://account.test/sync.html";
+    const struct {
+        QStringList way;
+        bool answered;
+    } cases[] = {{{"http://account.test/login.html"}, true},
+                 {{"http://account.test/login.html", "http://library.test/out"}, true},
+                 {{"http://evil.example/p.html", "http://library.test/out"}, false},
+                 {{"http://library.test/", "http://evil.example/out", "http://library.test/in"}, false},
+                 {{}, false}};
+    for (const auto &[way, answered] : cases) {
+        EXPECT_TRUE(online().redirect("http://library.test/getBreloApiPort", way))
+            << qPrintable(way.join(" "));
+        EXPECT_EQ(std::exchange(online().scripts, {}).size(), answered ? 1 : 0) << qPrintable(way.join(" "));
+    }
+    // The server that sends the redirect is named, and the marker's own address when it alone is foreign.
+    EXPECT_TRUE(online().redirect("http://evil.example/getBreloApiPort", {"http://library.test/out"}));
+    EXPECT_THAT(online().scripts, IsEmpty());
+    EXPECT_THAT(log.text(), testing::AllOf(HasText("other site: http://evil.example/out\n"),
+                                           HasText("other site: http://evil.example/getBreloApiPort\n")));
+}
+
+TEST_F(PageRequests, ANewWindowToThisDeviceOpensOnlyForATrustedPage)
+{
+    launch();
+    const LogCapture log;
+    const QString port = QString::number(app->server().port());
+    const QStringList here{"http://127.0.0.1:" + port + "/setCognitoInfo?x",
+                           "http://localhost:1/",
+                           "http://127.0.0.2/",
+                           "https://[::1]:8080/",
+                           "http://[::ffff:7f00:1]/",
+                           "http://0.0.0.0:" + port + "/",
+                           "http://[::]/",
+                           "http://a.localhost/",
+                           "http://localhost./"};
+    for (const auto &[page, trusted] : pagesFor(*this)) {
+        for (ScriptedWebView *view : {&online(), &offline()}) {
+            view->address = page;
+            for (const QString &address : here)
+                EXPECT_EQ(view->openWindow(address), !trusted) << qPrintable(page + " " + address);
+            EXPECT_FALSE(view->openWindow("http://127.0.0.1.example/")) << qPrintable(page);
+        }
+    }
+    EXPECT_THAT(log.text(),
+                testing::AllOf(HasText("A new window to this device was refused to a page of another site: "
+                                       "http://evil.example/p.html\n"),
+                               testing::Not(HasText("?x"))));
+}
+
+TEST_F(PageRequests, ARedirectToTheServerIsFollowedOnlyFromTheApplicationsOwnPages)
+{
+    launch();
+    const LogCapture log;
+    const QString port = QString::number(app->server().port());
+    const QString api = "http://127.0.0.1:" + port + "/setCognitoInfo?x";
+    const std::pair<QString, bool> cases[] = {{"http://127.0.0.1:" + port + "/mainreader/reader.html", true},
+                                              {"http://localhost:" + port + "/x?y", true},
+                                              {"file://" + storage.docRoot() + "/iosreader/start.html", true},
+                                              {"http://account.test/login.html", false},
+                                              {"http://evil.example/away?token=1", false},
+                                              {"http://127.0.0.1:1/away", false}};
+    for (const auto &[previous, followed] : cases) {
+        for (ScriptedWebView *view : {&online(), &offline()})
+            EXPECT_EQ(view->redirect(api, {"http://evil.example/p.html", previous}), !followed)
+                << qPrintable(previous);
+    }
+    EXPECT_FALSE(online().redirect("http://library.test/", {"http://evil.example/away"}));
+    EXPECT_THAT(log.text(), testing::AllOf(HasText("A redirect to this server was refused from "
+                                                   "http://evil.example/away\n"),
+                                           testing::Not(HasText("?x")), testing::Not(HasText("token"))));
 }
 
 TEST_F(Markers, AnAnswerReachesOnlyAPageThatIsTrusted)
@@ -95,7 +177,7 @@ TEST_F(Markers, AnAnswerReachesOnlyAPageThatIsTrusted)
     offline().address =
         "http://127.0.0.1:" + QString::number(app->server().port()) + "/mainreader/reader.html";
     online().address = "http://evil.example/terms.html?token=1"; // as a page under the web header may be
-    EXPECT_TRUE(offline().navigate("getBreloApiPort"));
+    EXPECT_TRUE(offline().navigate(offline().address + "#getBreloApiPort"));
     EXPECT_THAT(online().scripts, IsEmpty());
     EXPECT_THAT(log.text(),
                 HasText("A call was kept from a page of another site: http://evil.example/terms.html\n"));
@@ -107,7 +189,7 @@ TEST_F(Markers, NothingOfAQueryReachesTheLog)
     online().address = "http://account.test/login.html";
     for (const char *rest : {"?to=/breloApiCallback/got&token=secret", "#breloApiDirect/x&token=secret",
                              "breloApiDirect/x?token=secret"})
-        EXPECT_TRUE(online().navigate(QString("http://a.test/") + rest));
+        EXPECT_TRUE(online().navigate(QString("http://account.test/") + rest));
     EXPECT_THAT(screens().viewMode().titleLabel2.text(),
                 testing::AllOf(HasText("DirecCallFuncName:  x\n"), testing::Not(HasText("secret"))));
 }
@@ -123,7 +205,7 @@ TEST_F(Markers, AShownReaderGetsTheAnswerAndOnIosTheServerStartsAfresh)
     ASSERT_TRUE(otherProgram.listen(QHostAddress::LocalHost));
     ports = {otherProgram.serverPort(), otherProgram.serverPort()};
 
-    offline().navigate("file:///breloApiCallback/got");
+    offline().navigate("file://" + storage.docRoot() + "/iosreader/breloApiCallback/got");
     ASSERT_TRUE(app->serverListening());
     EXPECT_NE(app->server().port(), otherProgram.serverPort());
     EXPECT_THAT(offline().scripts, ElementsAre(QString(R"(got("%1"))").arg(app->server().port())));

@@ -51,8 +51,8 @@ TEST_F(Journey, ALinkForANewWindowOpensInTheSameView)
         <p><a id=script href="#" onclick="window.open('/next.html'); return false">script</a>)html";
     const QByteArray html = "Content-Type: text/html\r\n";
     TestWebServer web;
-    const QString first = web.serve("/first.html", {.body = openers, .headers = html});
-    const QString next = web.serve("/next.html", {.body = "<p id=next>next</p>", .headers = html});
+    const QString first = elsewhere(web.serve("/first.html", {.body = openers, .headers = html}));
+    const QString next = elsewhere(web.serve("/next.html", {.body = "<p id=next>next</p>", .headers = html}));
 
     RealApp brelo(device("android"));
     for (const char *opener : {"#script", "#link"}) {

@@ -27,6 +27,9 @@ protected:
                 .sites = addresses};
     }
 
+    /// A loopback address under the name of another site, as the engine of these tests knows it.
+    static QString elsewhere(QString address) { return address.replace("127.0.0.1", "elsewhere.test"); }
+
     QTemporaryDir folder;
     std::optional<StandInSites> sites;
     Sites addresses;

@@ -19,10 +19,23 @@ public:
     bool hasHistory = false;
     int historySteps = 0; ///< forward less back
 
-    /// A navigation that the page shown starts, or else `page`; true when the application cancelled it.
+    /// A navigation that the page shown starts, or else `page`, or a frame when that is empty; true when the
+    /// application cancelled it.
     bool navigate(const QString &location, const std::optional<QString> &page = {})
     {
-        return interceptNavigation(location, page.value_or(address));
+        if (page && page->isEmpty())
+            return interceptNavigation({Navigation::FrameStep, location, {}});
+        return interceptNavigation({Navigation::PageStep, location, {page.value_or(address)}});
+    }
+    /// A server on the way answers with a redirect to `location`.
+    bool redirect(const QString &location, const QStringList &way)
+    {
+        return interceptNavigation({Navigation::Redirect, location, way});
+    }
+    /// The page shown asks for a new window.
+    bool openWindow(const QString &location)
+    {
+        return interceptNavigation({Navigation::NewWindow, location, {address}});
     }
     /// Whether any of it lies within a window of this height.
     bool isShown(int windowHeight = 768) const

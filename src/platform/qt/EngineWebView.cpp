@@ -173,6 +173,7 @@ bool EngineWebView::loadURL(const QString &address)
         return false;
     if (std::exchange(m_requested, url).isEmpty())
         QMetaObject::invokeMethod(this, &EngineWebView::startRequestedLoad, Qt::QueuedConnection);
+    m_requestedFor.clear();
     return true;
 }
 
@@ -240,6 +241,7 @@ void EngineWebView::dropItem()
         m_item->disconnect(this);
     m_item.reset();
     m_awaited.clear();
+    m_awaitedFor.clear();
     m_unfinished.clear();
     m_overtaken.clear();
 }
@@ -271,6 +273,7 @@ void EngineWebView::startRequestedLoad()
         placeItem();
     }
     m_awaited = std::exchange(m_requested, {});
+    m_awaitedFor = std::exchange(m_requestedFor, {});
     m_overtaken = std::exchange(m_unfinished, m_awaited);
     m_item->setProperty("url", QUrl(m_awaited));
 }
@@ -291,6 +294,9 @@ void EngineWebView::placeItem()
 
 void EngineWebView::onLoadReported(int status, const QUrl &address)
 {
+    if (status != QWebEngineLoadingInfo::LoadStartedStatus && !m_way.isEmpty() &&
+        address.toString(QUrl::FullyEncoded) == m_way.last())
+        m_wayEnded = true;
     if (status == QWebEngineLoadingInfo::LoadStartedStatus || address == m_awaited)
         m_awaited.clear();
     if (!m_requested.isEmpty() || !m_awaited.isEmpty())
@@ -315,39 +321,56 @@ void EngineWebView::onNavigationAsked(QObject *asked)
 {
     auto *request = qobject_cast<QWebEngineNavigationRequest *>(asked);
     const QString address = request->url().toString(QUrl::FullyEncoded);
+    QStringList way; // that leads here, this address not included
     switch (request->navigationType()) {
     case QWebEngineNavigationRequest::TypedNavigation:
         m_awaited.clear();
+        if (!m_awaitedFor.isEmpty())
+            way << std::exchange(m_awaitedFor, {});
         break;
     case QWebEngineNavigationRequest::BackForwardNavigation:
     case QWebEngineNavigationRequest::ReloadNavigation:
         break;
     default:
-        // A redirect comes from the server that the navigation went to, not from the page still shown.
-        const QString page = !request->isMainFrame() ? QString()
-                             : request->navigationType() == QWebEngineNavigationRequest::RedirectNavigation
-                                 ? m_navigating
-                                 : shownPage();
+        // A redirect comes from the server that the navigation went to, and from all that led there.
+        // The engine names a step that a page's script takes while it loads, or by location.replace(), a
+        // redirect too. That comes once the page of the way's last address is in the view, which a redirect
+        // never is.
+        const bool pageIsIn = m_wayEnded || (!m_wayRepeats && shownPage() == m_way.value(m_way.size() - 1));
+        const bool redirect =
+            request->navigationType() == QWebEngineNavigationRequest::RedirectNavigation && !pageIsIn;
+        const Navigation::Kind kind = !request->isMainFrame() ? Navigation::FrameStep
+                                      : redirect              ? Navigation::Redirect
+                                                              : Navigation::PageStep;
+        way = kind == Navigation::Redirect   ? m_way
+              : kind == Navigation::PageStep ? QStringList{shownPage()}
+                                             : QStringList();
         // The engine would hand a scheme that it does not know to the system, without asking the learner.
         static const QStringList pageSchemes{"http", "https", "file", "about", "data", "blob"};
         const bool intercepted =
-            interceptNavigation && interceptNavigation(Address::asWritten(address), page);
+            interceptNavigation && interceptNavigation({kind, Address::asWritten(address), way});
         if (intercepted || !pageSchemes.contains(request->url().scheme())) {
             request->reject();
             return;
         }
     }
-    if (request->isMainFrame())
-        m_navigating = address;
+    if (request->isMainFrame()) {
+        m_way = way << address;
+        m_wayEnded = false;
+        m_wayRepeats = shownPage() == address;
+    }
 }
 
 void EngineWebView::onNewWindowAsked(QObject *asked)
 {
     const QUrl url = qobject_cast<QWebEngineNewWindowRequest *>(asked)->requestedUrl();
     const QString address = url.toString(QUrl::FullyEncoded);
-    if (!(interceptNavigation && interceptNavigation(Address::asWritten(address), {})) &&
-        Address::isWeb(address))
-        loadURL(address);
+    // The engine does not tell whether the page or a frame within it asks.
+    const QString page = shownPage();
+    if (!(interceptNavigation &&
+          interceptNavigation({Navigation::NewWindow, Address::asWritten(address), {page}})) &&
+        Address::isWeb(address) && loadURL(address))
+        m_requestedFor = page;
 }
 
 void EngineWebView::onTipRequested(int asking, const QString &text, qreal x, qreal y)

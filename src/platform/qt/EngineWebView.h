@@ -79,10 +79,15 @@ private:
     EngineWebViewFactory &m_factory;
     WebViewFactory::Kind m_kind;
     std::unique_ptr<QQuickItem> m_item;
-    QUrl m_requested;  ///< a load that has not been handed to the engine yet
-    QUrl m_awaited;    ///< one that the engine has not begun yet: what ends meanwhile is an older load
-    QUrl m_unfinished; ///< the latest one, until it has ended
-    QUrl m_overtaken;  ///< the one that had not ended when the latest began
-    /// Where the main frame's latest navigation goes: the server that answers it sends any redirect.
-    QString m_navigating;
+    QUrl m_requested;       ///< a load that has not been handed to the engine yet
+    QUrl m_awaited;         ///< one that the engine has not begun yet: what ends meanwhile is an older load
+    QUrl m_unfinished;      ///< the latest one, until it has ended
+    QUrl m_overtaken;       ///< the one that had not ended when the latest began
+    QString m_requestedFor; ///< the page that asked for the requested load as a new window
+    QString m_awaitedFor;   ///< the same for the awaited one
+    /// Whoever led the main frame's latest navigation, and where it goes: the server that answers it sends
+    /// any redirect.
+    QStringList m_way;
+    bool m_wayEnded = false;   ///< the load of its last address has ended, so no server redirects it now
+    bool m_wayRepeats = false; ///< its last address is that of the page that was shown when it began
 };
