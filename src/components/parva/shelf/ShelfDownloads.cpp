@@ -11,11 +11,18 @@
 
 namespace {
 
-/// A title from outside, cut short enough to leave the question in sight.
+/// Texts from outside, cut short enough to leave the whole question in sight.
+constexpr qsizetype longest = 60;
+
 QString shortTitle(const QString &title)
 {
-    constexpr qsizetype longest = 60;
     return title.size() > longest ? title.left(longest - 1).trimmed() + u'\u2026' : title;
+}
+
+/// A host keeps its end, which tells one site from another; a page chooses all that comes before it.
+QString shortHost(const QString &host)
+{
+    return host.size() > longest ? u'\u2026' + host.right(longest - 1) : host;
 }
 
 } // namespace
@@ -60,8 +67,8 @@ std::optional<QString> ShelfDownloads::question(const QVariantMap &bookRecord)
     const QString address = Text::asText(bookRecord.value("downloadPath"));
     if (!Address::isWeb(address) || BreloData::sites().holdPage(address))
         return std::nullopt;
-    QString text =
-        "Install a book from " + Address::hostAndPort(address) + "? Brelo does not know this site.";
+    QString text = "Install a book from " + shortHost(Address::hostAndPort(address)) +
+                   "? Brelo does not know this site.";
     const Rows listed =
         SqliteBrelo::getInstance().getHistoryByContentID(Text::asText(bookRecord.value("contentID")));
     if (!listed.isEmpty()) {
