@@ -127,6 +127,27 @@ TEST_F(SchemeDownload, AnArchiveOfAnotherSiteWaitsForTheLearnersYesAndNoChangesN
     EXPECT_EQ(archiveOf("night"), other.address("/night.epub"));
 }
 
+TEST_F(SchemeDownload, AConfiguredSiteThatSendsTheArchiveOnToAnotherVouchesForNothing)
+{
+    // An open redirect of a configured site would otherwise let any page install any archive unasked.
+    serve(other, "night", "Not the night sky");
+    open(web.redirect("/away/night.epub", other.address("/night.epub")), "night");
+    EXPECT_FALSE(asks());
+    clock.advance(ShelfDownloads::startDelay);
+    EXPECT_TRUE(waitFor([&] {
+        return mybook().mybook_DownlodDialog.alertText.text() == "Error: Not Found Download ePub File.";
+    })) << mybook().mybook_DownlodDialog.alertText.text().toStdString();
+    EXPECT_THAT(other.requests(), IsEmpty());
+    EXPECT_EQ(row("night").value("TitleName"), "The Night Sky");
+    EXPECT_TRUE(QFile::exists(folderOf("night") + "/mimetype"));
+
+    mybook().mybook_DownlodDialog.alertTextButtonId.press();
+    serve(web, "night", "Night Sky, second edition");
+    open(web.redirect("/moved/night.epub", web.address("/night.epub")), "night");
+    finishDownload();
+    EXPECT_EQ(archiveOf("night"), web.address("/moved/night.epub")) << "a move within the site";
+}
+
 TEST_F(SchemeDownload, ALongHostLeavesTheSiteItNamesAndTheBookItWouldReplaceInSightOnAPhone)
 {
     launch(phone);

@@ -43,18 +43,21 @@ ShelfDownloads::ShelfDownloads(AppRoot &app, mybook_alertMsg &popup)
     });
 }
 
-void ShelfDownloads::request(const QVariant &bookRecord)
+void ShelfDownloads::request(const QVariant &bookRecord, const HttpClient::MayLeadTo &mayLeadTo)
 {
     ++m_unfinished;
     m_popup.openBusy("Downloading...", "CANCEL");
-    m_clock.after(startDelay, m_delays.get(), [this, bookRecord] { epubDownloadAndZip(bookRecord); });
+    m_clock.after(startDelay, m_delays.get(),
+                  [this, bookRecord, mayLeadTo] { epubDownloadAndZip(bookRecord, mayLeadTo); });
 }
 
 void ShelfDownloads::requestOnceAllowed(const QVariant &bookRecord)
 {
     const auto asked = question(bookRecord.toMap());
+    // A configured site vouches for its own archives, not for those that it sends the application on to.
     if (!asked)
-        return request(bookRecord);
+        return request(bookRecord,
+                       [](const QString &address) { return BreloData::sites().holdPage(address); });
     // Only the latest question stands, so that a page that asks again and again gets one answer.
     closeQuestions();
     ConfirmPopup *popup =
@@ -103,9 +106,9 @@ void ShelfDownloads::endAll()
     m_popup.close();
 }
 
-void ShelfDownloads::epubDownloadAndZip(const QVariant &bookRecord)
+void ShelfDownloads::epubDownloadAndZip(const QVariant &bookRecord, const HttpClient::MayLeadTo &mayLeadTo)
 {
-    m_queue.request(bookRecord);
+    m_queue.request(bookRecord, mayLeadTo);
 }
 
 void ShelfDownloads::mybook_download_progressHandler2()
