@@ -16,14 +16,27 @@ int statusOf(const QNetworkReply *reply)
 
 } // namespace
 
-QNetworkReply *HttpClient::open(const QString &address, QObject *owner)
+QNetworkReply *HttpClient::open(const QString &address, QObject *owner, const MayLeadTo &mayLeadTo)
 {
     if (!Address::isWeb(address))
         return nullptr;
     if (!m_network)
         m_network.emplace();
-    QNetworkReply *reply = m_network->get(QNetworkRequest(QUrl(address)));
+    QNetworkRequest request{QUrl(address)};
+    if (mayLeadTo)
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::UserVerifiedRedirectPolicy);
+    QNetworkReply *reply = m_network->get(request);
     reply->setParent(owner);
+    if (mayLeadTo) {
+        QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, mayLeadTo](const QUrl &next) {
+            const bool downgrade = reply->url().scheme() == u"https" && next.scheme() != u"https";
+            if (!downgrade && mayLeadTo(next.toString()))
+                emit reply->redirectAllowed();
+            else
+                reply->abort();
+        });
+    }
     return reply;
 }
 

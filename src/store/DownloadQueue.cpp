@@ -15,10 +15,10 @@ DownloadQueue::DownloadQueue(const StorageLayout &storage, HttpClient &http, Clo
     }
 }
 
-void DownloadQueue::request(const QVariant &bookRecord)
+void DownloadQueue::request(const QVariant &bookRecord, const HttpClient::MayLeadTo &mayLeadTo)
 {
     const bool mustWait = busy() || m_held;
-    m_waiting.append(bookRecord.toMap());
+    m_waiting.append({bookRecord.toMap(), mayLeadTo});
     if (!mustWait)
         startNext();
 }
@@ -56,7 +56,9 @@ void DownloadQueue::endAll()
 
 void DownloadQueue::startNext()
 {
-    auto *download = m_running = new DownloadUnzip(m_storage, m_http, m_clock, m_waiting.takeFirst(), this);
+    auto [bookRecord, mayLeadTo] = m_waiting.takeFirst();
+    auto *download = m_running =
+        new DownloadUnzip(m_storage, m_http, m_clock, std::move(bookRecord), std::move(mayLeadTo), this);
     connect(download, &DownloadUnzip::progressed, this, &DownloadQueue::progressed);
     connect(download, &DownloadUnzip::unzipping, this, &DownloadQueue::unzipping);
     connect(download, &DownloadUnzip::completed, this, [this] {

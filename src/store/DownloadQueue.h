@@ -20,8 +20,9 @@ public:
     /// staged, removes the book folders that no listed row names, and empties the trash.
     DownloadQueue(const StorageLayout &storage, HttpClient &http, Clock &clock);
 
-    /// Starts the download of a book record at once, or lets it wait its turn.
-    void request(const QVariant &bookRecord);
+    /// Starts the download of a book record at once, or lets it wait its turn. A redirect of its archive
+    /// goes only where `mayLeadTo` allows, or anywhere without it.
+    void request(const QVariant &bookRecord, const HttpClient::MayLeadTo &mayLeadTo = {});
     /// Whether a download runs or waits. One that reports its end no longer counts.
     bool busy() const { return m_running || !m_waiting.isEmpty(); }
 
@@ -49,7 +50,12 @@ private:
     HttpClient &m_http;
     Clock &m_clock;
     Timer m_pause;
-    QList<Row> m_waiting;
+    struct Waiting {
+        Row bookRecord;
+        HttpClient::MayLeadTo mayLeadTo;
+    };
+
+    QList<Waiting> m_waiting;
     DownloadUnzip *m_running = nullptr;
     bool m_held = false;
 };

@@ -29,8 +29,8 @@ qsizetype extensionStart(const QString &name)
 } // namespace
 
 DownloadUnzip::DownloadUnzip(const StorageLayout &storage, HttpClient &http, Clock &clock, Row bookRecord,
-                             QObject *parent)
-    : QObject(parent), m_storage(storage), m_record(std::move(bookRecord)),
+                             HttpClient::MayLeadTo mayLeadTo, QObject *parent)
+    : QObject(parent), m_storage(storage), m_record(std::move(bookRecord)), m_mayLeadTo(std::move(mayLeadTo)),
       contentID(Text::asText(m_record.value("contentID"))), m_staging(storage), m_transfer(http, clock),
       m_unpackTimer(clock)
 {
@@ -95,7 +95,7 @@ void DownloadUnzip::getZipFile(const QString &address)
     SharedData::setDownloadUnzipStatus("Downloading");
 
     m_archive = m_staging.placeForArchive(_zipfilename);
-    m_transfer.start(address, m_archive);
+    m_transfer.start(address, m_archive, m_mayLeadTo);
 }
 
 void DownloadUnzip::transferFinished(bool arrived)

@@ -18,8 +18,9 @@ public:
     /// Lets "Unzipping..." reach the screen before the unpack holds up the event loop.
     static constexpr Clock::Duration unpackDelay = 100ms;
 
+    /// A redirect of the archive's address goes only where `mayLeadTo` allows, or anywhere without it.
     DownloadUnzip(const StorageLayout &storage, HttpClient &http, Clock &clock, Row bookRecord,
-                  QObject *parent = nullptr);
+                  HttpClient::MayLeadTo mayLeadTo = {}, QObject *parent = nullptr);
 
     /// Starts the download of the record's `downloadPath`.
     void downloadFile();
@@ -46,6 +47,7 @@ private:
 
     const StorageLayout &m_storage;
     const Row m_record;
+    const HttpClient::MayLeadTo m_mayLeadTo;
     const QString contentID;
     QString _zipfilename;
     QString _zipfileDir;

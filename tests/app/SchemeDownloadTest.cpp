@@ -23,7 +23,10 @@ protected:
     /// Opens the scheme for a book, as a link of a page does.
     void open(const TestWebServer &site, const QString &contentID)
     {
-        const QString archive = site.address('/' + contentID + ".epub");
+        open(site.address('/' + contentID + ".epub"), contentID);
+    }
+    void open(const QString &archive, const QString &contentID)
+    {
         const QString url = "rezazizerer://downloadEpub?contentID=" + contentID +
                             "&downloadPath=" + QUrl::toPercentEncoding(archive) +
                             "&n=" + QString::number(++m_opened);
@@ -122,6 +125,48 @@ TEST_F(SchemeDownload, AnArchiveOfAnotherSiteWaitsForTheLearnersYesAndNoChangesN
     EXPECT_TRUE(downloadPopupOpen());
     finishDownload();
     EXPECT_EQ(archiveOf("night"), other.address("/night.epub"));
+}
+
+TEST_F(SchemeDownload, AConfiguredSiteThatSendsTheArchiveOnToAnotherVouchesForNothing)
+{
+    // An open redirect of a configured site would otherwise let any page install any archive unasked.
+    serve(other, "night", "Not the night sky");
+    open(web.redirect("/away/night.epub", other.address("/night.epub")), "night");
+    EXPECT_FALSE(asks());
+    clock.advance(ShelfDownloads::startDelay);
+    EXPECT_TRUE(waitFor([&] {
+        return mybook().mybook_DownlodDialog.alertText.text() == "Error: Not Found Download ePub File.";
+    })) << mybook().mybook_DownlodDialog.alertText.text().toStdString();
+    EXPECT_THAT(other.requests(), IsEmpty());
+    EXPECT_EQ(row("night").value("TitleName"), "The Night Sky");
+    EXPECT_TRUE(QFile::exists(folderOf("night") + "/mimetype"));
+
+    mybook().mybook_DownlodDialog.alertTextButtonId.press();
+    serve(web, "night", "Night Sky, second edition");
+    open(web.redirect("/moved/night.epub", web.address("/night.epub")), "night");
+    finishDownload();
+    EXPECT_EQ(archiveOf("night"), web.address("/moved/night.epub")) << "a move within the site";
+}
+
+TEST_F(SchemeDownload, ALongHostLeavesTheSiteItNamesAndTheBookItWouldReplaceInSightOnAPhone)
+{
+    launch(phone);
+    openWindow();
+    // What tells one site from another stands at the end of its name; a page chooses all that comes before.
+    QString host;
+    for (const char letter : {'a', 'b', 'c', 'd', 'e'})
+        host += QString(63, QChar(letter)) + '.';
+    shelve("long", 2, "", {{"TitleName", QString("Wide Words Wander ").repeated(6)}});
+    for (const char *contentID : {"night", "long"}) {
+        SCOPED_TRACE(contentID);
+        open("http://" + host + "library.example.evil/" + contentID + ".epub", contentID);
+        ASSERT_TRUE(asks());
+        const QQuickItem *text = window->find("download_alertText");
+        window->screenshot(QString("scheme-download-long-host-") + contentID);
+        EXPECT_THAT(text->property("text").toString(),
+                    HasText("eeee.library.example.evil? Brelo does not know this site. It would replace"));
+        EXPECT_FALSE(text->property("truncated").toBool());
+    }
 }
 
 TEST_F(SchemeDownload, TheApiAndATileOfTheShelfDownloadFromAnySiteAsBefore)

@@ -9,10 +9,10 @@ constexpr qint64 largestBacklog = 4 << 20;
 
 } // namespace
 
-void FileTransfer::start(const QString &address, const QString &path)
+void FileTransfer::start(const QString &address, const QString &path, const HttpClient::MayLeadTo &mayLeadTo)
 {
     stop();
-    m_reply = m_http.open(address, this);
+    m_reply = m_http.open(address, this, mayLeadTo);
     m_file.setFileName(path);
     if (!m_reply || !QDir().mkpath(QFileInfo(path).path()) ||
         !m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

@@ -17,7 +17,7 @@ public:
 
     /// Creates or empties the file, with the folders on its way. Reports a failure to do so, or an address
     /// that is not a web address, before it returns.
-    void start(const QString &address, const QString &path);
+    void start(const QString &address, const QString &path, const HttpClient::MayLeadTo &mayLeadTo = {});
     /// Ends the transfer without a signal. What has arrived stays in the file.
     void stop();
     bool running() const { return m_reply != nullptr; }

@@ -11,11 +11,18 @@
 
 namespace {
 
-/// A title from outside, cut short enough to leave the question in sight.
+/// Texts from outside, cut short enough to leave the whole question in sight.
+constexpr qsizetype longest = 60;
+
 QString shortTitle(const QString &title)
 {
-    constexpr qsizetype longest = 60;
     return title.size() > longest ? title.left(longest - 1).trimmed() + u'\u2026' : title;
+}
+
+/// A host keeps its end, which tells one site from another; a page chooses all that comes before it.
+QString shortHost(const QString &host)
+{
+    return host.size() > longest ? u'\u2026' + host.right(longest - 1) : host;
 }
 
 } // namespace
@@ -36,18 +43,21 @@ ShelfDownloads::ShelfDownloads(AppRoot &app, mybook_alertMsg &popup)
     });
 }
 
-void ShelfDownloads::request(const QVariant &bookRecord)
+void ShelfDownloads::request(const QVariant &bookRecord, const HttpClient::MayLeadTo &mayLeadTo)
 {
     ++m_unfinished;
     m_popup.openBusy("Downloading...", "CANCEL");
-    m_clock.after(startDelay, m_delays.get(), [this, bookRecord] { epubDownloadAndZip(bookRecord); });
+    m_clock.after(startDelay, m_delays.get(),
+                  [this, bookRecord, mayLeadTo] { epubDownloadAndZip(bookRecord, mayLeadTo); });
 }
 
 void ShelfDownloads::requestOnceAllowed(const QVariant &bookRecord)
 {
     const auto asked = question(bookRecord.toMap());
+    // A configured site vouches for its own archives, not for those that it sends the application on to.
     if (!asked)
-        return request(bookRecord);
+        return request(bookRecord,
+                       [](const QString &address) { return BreloData::sites().holdPage(address); });
     // Only the latest question stands, so that a page that asks again and again gets one answer.
     closeQuestions();
     ConfirmPopup *popup =
@@ -60,8 +70,8 @@ std::optional<QString> ShelfDownloads::question(const QVariantMap &bookRecord)
     const QString address = Text::asText(bookRecord.value("downloadPath"));
     if (!Address::isWeb(address) || BreloData::sites().holdPage(address))
         return std::nullopt;
-    QString text =
-        "Install a book from " + Address::hostAndPort(address) + "? Brelo does not know this site.";
+    QString text = "Install a book from " + shortHost(Address::hostAndPort(address)) +
+                   "? Brelo does not know this site.";
     const Rows listed =
         SqliteBrelo::getInstance().getHistoryByContentID(Text::asText(bookRecord.value("contentID")));
     if (!listed.isEmpty()) {
@@ -96,9 +106,9 @@ void ShelfDownloads::endAll()
     m_popup.close();
 }
 
-void ShelfDownloads::epubDownloadAndZip(const QVariant &bookRecord)
+void ShelfDownloads::epubDownloadAndZip(const QVariant &bookRecord, const HttpClient::MayLeadTo &mayLeadTo)
 {
-    m_queue.request(bookRecord);
+    m_queue.request(bookRecord, mayLeadTo);
 }
 
 void ShelfDownloads::mybook_download_progressHandler2()

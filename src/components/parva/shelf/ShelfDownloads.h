@@ -17,11 +17,13 @@ public:
 
     ShelfDownloads(AppRoot &app, mybook_alertMsg &popup);
 
-    /// Opens the popup; the download starts after the delay, or when its turn comes.
-    void request(const QVariant &bookRecord);
+    /// Opens the popup; the download starts after the delay, or when its turn comes. A redirect of the
+    /// archive goes only where `mayLeadTo` allows, or anywhere without it.
+    void request(const QVariant &bookRecord, const HttpClient::MayLeadTo &mayLeadTo = {});
     /// The same for a request that any page may have made. An archive that is not on a configured site is
     /// downloaded only after the learner's yes to a question that names its host, and tells when it would
-    /// replace a book on the shelf; No leaves everything as it was.
+    /// replace a book on the shelf; No leaves everything as it was. One on a configured site is not
+    /// followed to another.
     void requestOnceAllowed(const QVariant &bookRecord);
     /// Ends the unfinished download, removes what it wrote and closes the popup. The requests that wait their
     /// turn go on after `resume`.
@@ -34,7 +36,7 @@ signals:
     void bookArrived();
 
 private:
-    void epubDownloadAndZip(const QVariant &bookRecord);
+    void epubDownloadAndZip(const QVariant &bookRecord, const HttpClient::MayLeadTo &mayLeadTo);
     /// Nothing when the archive's address needs no yes: one on a configured site, or one that downloads
     /// nothing and says so in the popup.
     static std::optional<QString> question(const QVariantMap &bookRecord);
