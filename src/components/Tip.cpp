@@ -25,15 +25,16 @@ QRectF boxOf(const QQuickItem *item)
     return item->mapRectToScene(item->boundingRect());
 }
 
-bool isControl(QQuickItem *item)
+/// What a tip leaves clear: the controls, and the headings, such as the title of a bar.
+bool isNeighbour(QQuickItem *item)
 {
     const QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
-    return accessible &&
-           (accessible->role() == QAccessible::Button || accessible->role() == QAccessible::CheckBox);
+    return accessible && QList{QAccessible::Button, QAccessible::CheckBox, QAccessible::Heading}.contains(
+                             accessible->role());
 }
 
-/// The shown controls near `anchor`, but for those that hold it or lie within it, as a tile does under its
-/// check box.
+/// The shown controls and headings near `anchor`, but for those that hold it or lie within it, as a tile does
+/// under its check box.
 void collectNeighbours(QQuickItem *item, const QQuickItem *control, const QRectF &anchor,
                        QList<QRectF> &found)
 {
@@ -43,7 +44,7 @@ void collectNeighbours(QQuickItem *item, const QQuickItem *control, const QRectF
     const QPointF middle = anchor.center();
     const double away = std::hypot(std::max({box.left() - middle.x(), 0.0, middle.x() - box.right()}),
                                    std::max({box.top() - middle.y(), 0.0, middle.y() - box.bottom()}));
-    if (isControl(item) && !box.contains(middle) && away < Tip::reach && !box.isEmpty())
+    if (isNeighbour(item) && !box.contains(middle) && away < Tip::reach && !box.isEmpty())
         found << box;
     for (QQuickItem *child : item->childItems())
         collectNeighbours(child, control, anchor, found);

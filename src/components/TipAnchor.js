@@ -5,6 +5,10 @@
 // [left, top, width, height] in the page's units.
 (function (text, x, y, hoveredName) {
     const reach = 160;
+    // The engine sets a title that begins right to left in marks of direction, which the element's own lacks.
+    // An element of a picture has no title of its own.
+    const bare = title => (title || "").replace(/[\u200e\u200f\u202a-\u202e\u2066-\u2069]/g, "").trim();
+    text = bare(text);
     const titled = [], controls = [];
     const visit = (doc, left, top, depth) => {
         const boxOf = element => {
@@ -14,7 +18,7 @@
         for (const element of doc.querySelectorAll("a[href], button, input, select, textarea, summary, [role=button], [title], h1, h2")) {
             const box = boxOf(element);
             if (box)
-                (element.title === text ? titled : controls).push({ element, box });
+                (bare(element.title) === text ? titled : controls).push({ element, box });
         }
         for (const frame of depth < 4 ? doc.querySelectorAll("iframe, frame") : []) {
             let inner = null;
@@ -30,7 +34,7 @@
     const hovered = window[hoveredName];
     if (!titled.length && hovered && hovered.isConnected) try {
         let element = hovered, left = 0, top = 0;
-        while (element && element.title !== text)
+        while (element && bare(element.title) !== text)
             element = element.parentElement;
         for (let view = element && element.ownerDocument.defaultView; view && view !== window; view = view.parent) {
             const frame = view.frameElement;

@@ -99,7 +99,8 @@ bool shows(const QQuickItem *item, const char *kind, const char *property)
 class IconButtons : public ShelfFixture
 {};
 
-// What only a picture shows, a tip names: beside it, inside the window, clear of the buttons around it.
+// What only a picture shows, a tip names: beside it, inside the window, clear of the buttons and titles
+// around it.
 TEST_F(IconButtons, EveryButtonThatShowsOnlyAPictureNamesItselfInATip)
 {
     const Device devices[] = {phone, {"ios", {768, 1024}, 132}, {"windows", {1280, 800}, 96}};
@@ -157,8 +158,17 @@ TEST_F(IconButtons, EveryButtonThatShowsOnlyAPictureNamesItselfInATip)
                     if (other.item == button.item || other.popup != button.popup ||
                         otherBox.contains(box.center()))
                         continue;
-                    EXPECT_FALSE(tip.intersects(otherBox)) << other.item->objectName().toStdString();
+                    // Where no side is clear, as under the bar of a phone's series, it may hide the edge of
+                    // a tile.
+                    const QRectF hidden = tip & otherBox;
+                    EXPECT_LE(hidden.width() * hidden.height(), otherBox.width() * otherBox.height() / 10)
+                        << other.item->objectName().toStdString();
                 }
+                // A popup stands over the bar of the screen.
+                for (const QQuickItem *title :
+                     button.popup ? QList<QQuickItem *>() : window->findAll("headerTitle"))
+                    EXPECT_FALSE(tip.intersects(title->mapRectToScene(title->boundingRect())))
+                        << title->property("text").toString().toStdString();
                 if (testing::Test::HasFailure())
                     window->screenshot(
                         QString("tip-%1-%2").arg(device.size.width()).arg(button.item->objectName()));

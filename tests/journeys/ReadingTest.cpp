@@ -23,7 +23,9 @@ TEST_P(Reading, ABookComesFromTheLibraryAndOpensOfflineAfterARestart)
             const QRectF named(view->mapToScene({place[0].toDouble(), place[1].toDouble()}),
                                QSizeF(place[2].toDouble(), place[3].toDouble()));
             brelo.window.moveTo(named.center());
-            await("the tip", [&] { return brelo.window.shows("tip") && brelo.app.tip().text() == text; });
+            // The engine sets a right-to-left text in marks of direction.
+            await("the tip",
+                  [&] { return brelo.window.shows("tip") && brelo.app.tip().text().contains(text); });
             const QRectF tip = brelo.window.box("tip");
             EXPECT_TRUE(QRectF(QPointF(), brelo.app.size()).contains(tip));
             EXPECT_FALSE(tip.intersects(named));
@@ -35,6 +37,16 @@ TEST_P(Reading, ABookComesFromTheLibraryAndOpensOfflineAfterARestart)
                   "element.ownerDocument.defaultView.frameElement.getBoundingClientRect(); "
                   "return [b.x + f.x, b.y + f.y, b.width, b.height]; })(element.getBoundingClientRect())",
                   "Step %1: where to begin");
+        // Titles that read right to left, on a button of the bar and in the book's page.
+        tipBeside("#contents",
+                  "element.title = 'فهرس الكتاب', "
+                  "(b => [b.x, b.y, b.width, b.height])(element.getBoundingClientRect())",
+                  "فهرس الكتاب");
+        tipBeside("h1",
+                  "element.title = 'الفصل الأول', (b => { const f = "
+                  "element.ownerDocument.defaultView.frameElement.getBoundingClientRect(); "
+                  "return [b.x + f.x, b.y + f.y, b.width, b.height]; })(element.getBoundingClientRect())",
+                  "الفصل الأول");
         brelo.turnPage();
         brelo.window.screenshot(QString("reader-") + GetParam());
         tipBeside("#next", "(b => [b.x, b.y, b.width, b.height])(element.getBoundingClientRect())",
