@@ -44,12 +44,16 @@ TEST_F(Journey, APageOfAnotherSiteOpensNoWindowToThisDeviceNorIsRedirectedThere)
     const QString away = elsewhere(web.redirect("/away", login));
     const QString next =
         elsewhere(web.serve("/next.html", {.body = "<p id=arrived>next</p>", .headers = html}));
+    // Answered only when the test says so.
+    const QString held = elsewhere(web.serve(
+        "/held", {.status = 302, .headers = "Location: " + login.toUtf8() + "\r\n", .holdHead = true}));
     const QString opener = elsewhere(web.serve("/opener.html", {.body = QString(R"html(
         <p><a id=link href="%1" target=_blank>link</a>
         <p><a id=login href="#" onclick="window.open('%1'); return false">login</a>
         <p><a id=away href="#" onclick="window.open('%2'); return false">away</a>
-        <p><a id=next href="#" onclick="window.open('%3'); return false">next</a>)html")
-                                                                            .arg(login, away, next)
+        <p><a id=next href="#" onclick="window.open('%3'); return false">next</a>
+        <p><a id=held href="#" onclick="window.open('%4'); return false">held</a>)html")
+                                                                            .arg(login, away, next, held)
                                                                             .toUtf8(),
                                                                 .headers = html}));
     // Then a new window leads to this device, or a redirect of the window's load does.
@@ -70,6 +74,18 @@ TEST_F(Journey, APageOfAnotherSiteOpensNoWindowToThisDeviceNorIsRedirectedThere)
     brelo.site.click("#next");
     brelo.site.awaitElement("#arrived");
     EXPECT_EQ(brelo.app.webViews().onlineSwv().location(), next);
+
+    // While the window's address loads, the page takes that address itself, so that the redirect looks like
+    // a step of the page that has come.
+    logOut();
+    SharedData::setBreloWebPage(opener);
+    brelo.app.router().pageSelect("breloWeb");
+    brelo.site.click("#held");
+    ASSERT_TRUE(waitFor([&] { return web.requests().contains("/held"); }));
+    brelo.site.evaluate("history.pushState(null, '', " + Text::scriptLiteral(held) + ")");
+    web.resume();
+    EXPECT_FALSE(waitFor(loggedIn, 2s));
+    EXPECT_THAT(log.text(), HasText("A redirect to this server was refused from " + held + "\n"));
 }
 
 TEST_F(Journey, NoViewFollowsARedirectFromOutsideToTheServer)

@@ -52,12 +52,16 @@ void TestWebServer::answer(QTcpSocket *socket, const QString &target)
 {
     m_requests << target;
     const Reply reply = m_replies.value(Address::withoutQuery(target), {.body = "Not found", .status = 404});
-    socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + " Canned\r\nConnection: close\r\n" +
-                  reply.headers);
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(reply.status) + " Canned\r\nConnection: close\r\n" + reply.headers;
     if (reply.announceLength)
-        socket->write("Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n");
-    socket->write("\r\n");
-    send(socket, reply.body.mid(0, reply.cutOffAt), reply.stallAt);
+        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    head += "\r\n";
+    const QByteArray body = reply.body.mid(0, reply.cutOffAt);
+    if (reply.holdHead)
+        return m_stalled.append({socket, head + body});
+    socket->write(head);
+    send(socket, body, reply.stallAt);
 }
 
 void TestWebServer::send(QTcpSocket *socket, const QByteArray &body, qsizetype stallAt)

@@ -16,6 +16,7 @@ public:
         bool announceLength = true;
         qsizetype cutOffAt = -1; ///< closes the connection after this many bytes of the body
         qsizetype stallAt = -1;  ///< falls silent after this many bytes of the body, until `resume`
+        bool holdHead = false;   ///< sends nothing at all until `resume`
     };
 
     TestWebServer();

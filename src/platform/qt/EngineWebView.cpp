@@ -1,6 +1,7 @@
 #include "platform/qt/EngineWebView.h"
 
 #include "platform/Addresses.h"
+#include "platform/Logger.h"
 #include "platform/TextCodecs.h"
 
 #include <QDir>
@@ -29,28 +30,48 @@ const QString hoverScript = QString("document.addEventListener('mouseover', even
                                     "event.target; } catch (e) {} }, true);")
                                 .arg(Text::scriptLiteral(hoveredName));
 
-/// Vouches for the requests that a page opened from a file sends to the loopback server. Its origin is
-/// "null", as is that of a sandboxed frame of any site; the page behind the request is what tells them apart.
-class LocalPageMarker : public QWebEngineUrlRequestInterceptor
+/// Watches the requests to the loopback server. It vouches for those that a page opened from a file sends:
+/// its origin is "null", as is that of a sandboxed frame of any site; the page behind the request is what
+/// tells them apart. And it refuses a redirect from elsewhere that would reach the server as the learner's
+/// own step.
+class ServerRequestGuard : public QWebEngineUrlRequestInterceptor
 {
 public:
-    LocalPageMarker(QByteArray header, QByteArray value, std::function<bool(int)> isServerPort)
+    ServerRequestGuard(QByteArray header, QByteArray value, std::function<bool(int)> isServerPort)
         : m_header(std::move(header)), m_value(std::move(value)), m_isServerPort(std::move(isServerPort))
     {}
 
     void interceptRequest(QWebEngineUrlRequestInfo &info) override
     {
+        if (!toServer(info.requestUrl()))
+            return;
+        // A load of the application's own has no initiator, and reaches the server as the learner's step, as
+        // does every redirect after it. Its first party is then still the address that redirected. The views
+        // refuse such a redirect from elsewhere; this holds when a page has made one look like a step of its
+        // own, as by history.pushState() to the address that redirects, while that address is loading.
+        const QUrl previous = info.firstPartyUrl();
+        if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame &&
+            info.initiator().isEmpty() && !previous.isEmpty() && !previous.isLocalFile() &&
+            !toServer(previous)) {
+            Logger::plain().warn("A redirect to this server was refused from",
+                                 Address::withoutQuery(previous.toString(QUrl::FullyEncoded)));
+            return info.block(true);
+        }
         // The frame that sends it counts, not only the page in the view: a frame of another site, or a
         // sandboxed one whose origin is opaque, may sit within a page of our own.
         // Another program on the device may listen on loopback too, and must not learn the mark. A header set
         // here also stays on the request when its site redirects it, so a request that leaves the server
         // carries none.
-        if (info.firstPartyUrl().isLocalFile() && info.initiator().scheme() == u"file" &&
-            Address::isLoopbackHost(info.requestUrl().host()) && m_isServerPort(info.requestUrl().port(80)))
+        if (previous.isLocalFile() && info.initiator().scheme() == u"file")
             info.setHttpHeader(m_header, m_value);
     }
 
 private:
+    bool toServer(const QUrl &url) const
+    {
+        return Address::isLoopbackHost(url.host()) && m_isServerPort(url.port(80));
+    }
+
     QByteArray m_header, m_value;
     std::function<bool(int)> m_isServerPort;
 };
@@ -104,7 +125,7 @@ void EngineWebViewFactory::clearStorage()
 void EngineWebViewFactory::markLocalPageRequests(const QByteArray &header, const QByteArray &value,
                                                  const std::function<bool(int port)> &isServerPort)
 {
-    m_marker = std::make_unique<LocalPageMarker>(header, value, isServerPort);
+    m_marker = std::make_unique<ServerRequestGuard>(header, value, isServerPort);
     for (auto &profile : m_profiles) {
         if (profile)
             profile->setUrlRequestInterceptor(m_marker.get());
