@@ -31,8 +31,21 @@ public:
         return logger;
     }
 
+    /// A text as one line: a control character or a line separator that a page or a peer put into it stands
+    /// as
+    /// "\\u00XX", so that no text can end a line and forge the next.
+    static QString asOneLine(const QString &text);
+
 private:
-    static void write(QDebug line, const auto &...values) { (line.noquote() << ... << values); }
+    template <typename Value>
+    static decltype(auto) loggable(const Value &value)
+    {
+        if constexpr (std::is_convertible_v<const Value &, QString>)
+            return asOneLine(value);
+        else
+            return (value);
+    }
+    static void write(QDebug line, const auto &...values) { (line.noquote() << ... << loggable(values)); }
 
     QLoggingCategory m_category;
 };
