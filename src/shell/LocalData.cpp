@@ -18,6 +18,10 @@ namespace {
 constexpr auto resetSettlingTime = 45s;
 
 const QString resetFailure = "The local data could not be removed. Please try again.";
+/// When the mark cannot be taken back, the next start finishes the reset, and the learner is told so.
+const QString resetPostponed =
+    "The local data could not be removed now. It will be removed when Brelo starts "
+    "again.";
 
 [[noreturn]] void failFirstRun(const QString &problem)
 {
@@ -52,18 +56,19 @@ void LocalData::reinitializeAll()
     // holds the date that the new setting row gets, by which that start tells whether the wipe committed.
     const QString resetDate = Text::getDateString();
     const auto earlierMark = Files::read(storage.resetMark());
-    const auto failed = [&] {
-        progress.showFailed(resetFailure, "CANCEL");
+    const auto failed = [&](const QString &text) {
+        progress.showFailed(text, "CANCEL");
         progress.open();
     };
     if (!Files::write(storage.resetMark(), resetDate.toUtf8()))
-        return failed();
+        return failed(resetFailure);
     if (!wipeRows(resetDate)) {
         // Nothing has changed. The mark of an earlier reset, whose cookies may not have settled, stays.
-        if (!(earlierMark ? Files::write(storage.resetMark(), *earlierMark)
-                          : QFile::remove(storage.resetMark())))
-            shellLog().warn("The mark of a reset that failed could not be taken back");
-        return failed();
+        if (earlierMark ? Files::write(storage.resetMark(), *earlierMark)
+                        : QFile::remove(storage.resetMark()))
+            return failed(resetFailure);
+        shellLog().warn("The mark of a reset that failed could not be taken back");
+        return failed(resetPostponed);
     }
     // Nothing that is under way may write the last learner's data afterwards. Until now nothing else ran.
     screens.mybook().endDownloads();

@@ -20,7 +20,8 @@ public:
     /// reset that a kill cut short. Throws std::runtime_error when the first run cannot be completed.
     void initDataAll();
     /// Removes the learner's rows and then their files, and logs out. When the rows cannot be removed,
-    /// nothing changes and the progress popup says so.
+    /// nothing changes and the progress popup says so; when its mark cannot be taken back either, the popup
+    /// says that the next start finishes the reset.
     void reinitializeAll();
 
     /// The login type as it was just before the last reset.

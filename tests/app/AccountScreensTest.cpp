@@ -6,6 +6,10 @@
 
 #include <QThreadPool>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -290,6 +294,47 @@ TEST_F(Account, AResetWhoseRowsCannotGoChangesNothingAndSaysSo)
     launch();
     EXPECT_FALSE(QFile::exists(cookies));
     EXPECT_EQ(db().getSettingLoginType(), "google");
+}
+
+// A reset that fails leaves its mark when the mark cannot be taken back, and the next start finishes the
+// reset: the popup says so rather than that nothing changed. Here the disk has room for the new mark but not
+// for the earlier one, of a reset whose cookies were still settling.
+TEST_F(Account, AResetThatCannotTakeBackItsMarkSaysThatTheNextStartFinishesIt)
+{
+    const QString book = *storage.bookFolder("book-c") + "/mimetype";
+    launch();
+    openWindow();
+    logIn();
+    addBook("c");
+    Files::write(book, "");
+    select("FtSettingBtn");
+    ASSERT_TRUE(Files::write(storage.resetMark(), QByteArray(1 << 20, ' ')));
+    failWritesFrom(1, {"history"});
+    {
+        const LogCapture quiet;
+        const auto earlierHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small{.rlim_cur = 1 << 16, .rlim_max = limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+        window->click("setting_removeData");
+        clock.advance(500ms);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, earlierHandler);
+        stopFailingWrites();
+    }
+    EXPECT_EQ(progress(),
+              "The local data could not be removed now. It will be removed when Brelo starts again. CANCEL");
+    EXPECT_EQ(db().getSettingLoginType(), "google");
+    EXPECT_TRUE(QFile::exists(book));
+    window->click("logoutDelete_alertTextButtonId");
+    clock.advance(0ms);
+    EXPECT_THAT(shown(), ElementsAre("brelo_setting"));
+
+    launch();
+    EXPECT_THAT(shown(), ElementsAre("brelo_login"));
+    EXPECT_TRUE(db().getSyncHistoryAll().isNull());
+    EXPECT_FALSE(QFile::exists(book) || QFile::exists(storage.resetMark()));
 }
 
 // Killed before its rows were gone, a reset is finished by the next start that can write. A start that cannot
